@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the project and builds it, then starts the quiz or runs the tests.
+#   ./dev.sh run    install what is missing, build, start the quiz
+#   ./dev.sh test   install what is missing, build, run every test
+# CHEMTEST_PRESET picks another CMake preset (CI uses "asan"); under CI warnings are errors.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+mode=${1:-}
+case "$mode" in
+run | test) ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac
+
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+# The end-to-end test drives the real program on a private X server.
+[ "$mode" = test ] && packages+=(xvfb openbox xdotool x11-utils)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+        missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+preset=${CHEMTEST_PRESET:-default}
+werror=OFF
+[ -n "${CI:-}" ] && werror=ON
+cmake --preset "$preset" -DCHEMTEST_WERROR="$werror" >/dev/null
+cmake --build --preset "$preset"
+
+if [ "$mode" = run ]; then
+    build=build
+    [ "$preset" = default ] || build=build-$preset
+    exec "$build/app/chemtest"
+fi
+ctest --preset "$preset"
