@@ -27,16 +27,14 @@ WIDTH, HEIGHT = 150, 200
 SCALE = 4
 
 WINDOW_GREY = (240, 240, 240)
-FRAME = (170, 184, 200)
-PAPER_TOP = (255, 255, 255)
-PAPER_BOTTOM = (230, 238, 247)
+PAPER = (248, 250, 253)
 SHELL = (120, 146, 176)
 PROTON = (222, 64, 58)
 NEUTRON = (150, 162, 178)
 ELECTRON = (34, 118, 214)
 INK = (40, 52, 70)
 
-ATOM_CENTRE = (75.0, 76.0)
+ATOM_CENTRE = (75.0, 73.0)
 SHELL_RADII = (27.0, 44.0, 61.0)
 # Electrons per shell and the angle (degrees, clockwise from east) of the first one.
 SHELL_ELECTRONS = ((2, 35.0), (8, 10.0), (1, -52.0))
@@ -51,7 +49,7 @@ PERIOD_GROUPS = [
     [1, 2, *range(13, 19)],
     *[list(range(1, 19))] * 4,
 ]
-TABLE_TOP = 148.0
+TABLE_TOP = 138.0
 CELL_PITCH_X, CELL_PITCH_Y = 7.0, 6.0
 SODIUM_CELL = (3, 1)  # period, group
 
@@ -101,19 +99,20 @@ def sphere(draw, centre, radius, colour):
         draw.ellipse((cx - rr, cy - rr, cx + rr, cy + rr), fill=shade)
 
 
-def paper(image):
-    draw = ImageDraw.Draw(image)
-    w, h = image.size
-    for y in range(h):
-        draw.line((0, y, w, y), fill=mix(PAPER_TOP, PAPER_BOTTOM, y / (h - 1)))
-    # The rounded frame: the corners outside it take the window's grey.
+def glow(image, box, colour, blur):
+    """Lightens the ellipse in box towards colour, with edges blurred by blur pixels."""
     mask = Image.new("L", image.size, 0)
-    ImageDraw.Draw(mask).rounded_rectangle((0, 0, w - 1, h - 1), radius=px(9), fill=255)
-    grey = Image.new("RGB", image.size, WINDOW_GREY)
-    image.paste(grey, (0, 0), Image.eval(mask, lambda v: 255 - v))
-    draw.rounded_rectangle(
-        (px(0.5), px(0.5), w - px(0.5), h - px(0.5)), radius=px(9), outline=FRAME, width=px(1)
-    )
+    ImageDraw.Draw(mask).ellipse(tuple(px(v) for v in box), fill=255)
+    image.paste(colour, (0, 0), mask.filter(ImageFilter.GaussianBlur(px(blur))))
+
+
+def paper(image):
+    # The edges keep the window's grey, so the picture has no border to show where it ends,
+    # even where the image control is smaller than the picture and cuts it off.
+    image.paste(WINDOW_GREY, (0, 0, *image.size))
+    glow(image, (6, 4, WIDTH - 6, HEIGHT - 14), PAPER, 9)
+    cx, cy = ATOM_CENTRE
+    glow(image, (cx - 64, cy - 64, cx + 64, cy + 64), (255, 255, 255), 6)
 
 
 def nucleus(draw):
@@ -133,11 +132,6 @@ def nucleus(draw):
 def atom(image):
     draw = ImageDraw.Draw(image)
     cx, cy = ATOM_CENTRE
-    glow = Image.new("L", image.size, 0)
-    ImageDraw.Draw(glow).ellipse(
-        (px(cx - 66), px(cy - 66), px(cx + 66), px(cy + 66)), fill=150
-    )
-    image.paste((255, 255, 255), (0, 0), glow.filter(ImageFilter.GaussianBlur(px(6))))
     for r in SHELL_RADII:
         draw.ellipse(
             (px(cx - r), px(cy - r), px(cx + r), px(cy + r)), outline=SHELL, width=round(px(1.1))
@@ -160,21 +154,19 @@ def symbol(image):
 
 def table(image):
     draw = ImageDraw.Draw(image)
-    width = 18 * CELL_PITCH_X - 1
-    left = (WIDTH - width) // 2
+    left = (WIDTH - (18 * CELL_PITCH_X - 1)) // 2
+
+    def cell(period, group, grow=0.0):
+        x = left + (group - 1) * CELL_PITCH_X
+        y = TABLE_TOP + (period - 1) * CELL_PITCH_Y
+        w, h = CELL_PITCH_X - 1, CELL_PITCH_Y - 1
+        return tuple(px(v) for v in (x - grow, y - grow, x + w + grow, y + h + grow))
+
     for period, groups in enumerate(PERIOD_GROUPS, start=1):
         for group in groups:
-            x = left + (group - 1) * CELL_PITCH_X
-            y = TABLE_TOP + (period - 1) * CELL_PITCH_Y
-            box = (px(x), px(y), px(x + CELL_PITCH_X - 1), px(y + CELL_PITCH_Y - 1))
-            if (period, group) == SODIUM_CELL:
-                continue
-            draw.rectangle(box, fill=block_colour(group))
-    period, group = SODIUM_CELL
-    x = left + (group - 1) * CELL_PITCH_X
-    y = TABLE_TOP + (period - 1) * CELL_PITCH_Y
+            draw.rectangle(cell(period, group), fill=block_colour(group))
     draw.rectangle(
-        (px(x - 1), px(y - 1), px(x + CELL_PITCH_X), px(y + CELL_PITCH_Y)),
+        cell(*SODIUM_CELL, grow=1.0),
         fill=PROTON,
         outline=mix(PROTON, (0, 0, 0), 0.4),
         width=round(px(0.75)),
