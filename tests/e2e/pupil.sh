@@ -1,0 +1,389 @@
+#!/usr/bin/env bash
+# The real program on a private X server under openbox, driven with xdotool as a pupil drives it:
+# tests answered with keys and mouse, scores read off the results window, the windows' close
+# boxes, and "Выход". The scores are read with OCR from a screenshot, so the program needs no
+# hooks of its own.
+# usage: pupil.sh PATH/TO/chemtest
+set -euo pipefail
+
+chemtest=${1:?usage: pupil.sh PATH/TO/chemtest}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/xsession.sh
+source "$here/xsession.sh"
+
+# CTest reports exit status 77 as a skipped test.
+packages="xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus"
+for tool in "${xsession_tools[@]}" import convert tesseract; do
+    command -v "$tool" >/dev/null || {
+        echo "skipped: no $tool (needs the Debian packages $packages)"
+        exit 77
+    }
+done
+tesseract --list-langs 2>/dev/null | grep -qx rus || {
+    echo "skipped: tesseract has no Russian (needs the Debian packages $packages)"
+    exit 77
+}
+
+screen_w=1280
+screen_h=1024
+title='Тест по химии КСОШ №3'
+test='Тальмина Р.А.'
+results='Результат'
+
+work=$(mktemp -d)
+log="$work/chemtest.log"
+app_pid=
+detail=
+
+cleanup()
+{
+    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+    [ -z "$app_pid" ] || wait "$app_pid" 2>/dev/null || true
+    xsession_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail()
+{
+    {
+        echo "FAIL: expected $1"
+        [ -z "$detail" ] || echo "$detail"
+        echo "named windows on the screen:"
+        xwininfo -root -tree 2>&1 | grep -E '^ {5}0x[0-9a-f]+ "' | head -20
+        if [ -s "$log" ]; then
+            echo "the program's output:"
+            tail -20 "$log"
+        fi
+    } >&2
+    exit 1
+}
+
+running()
+{
+    kill -0 "$app_pid" 2>/dev/null
+}
+
+# Runs COMMAND every 0.1 s until it succeeds; fails the test after 10 s or when the program ends.
+expect()
+{
+    local what=$1 tries=100
+    shift
+    detail=
+    until "$@"; do
+        running || fail "$what, but the program has ended"
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "$what"
+        sleep 0.1
+    done
+}
+
+# The one visible window titled exactly $1.
+window()
+{
+    local ids
+    ids=$(xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
+    echo "$ids"
+}
+
+shown()
+{
+    window "$1" >/dev/null
+}
+
+hidden()
+{
+    ! xdotool search --onlyvisible --name "^${1//./\\.}\$" >/dev/null 2>&1
+}
+
+active()
+{
+    local id
+    id=$(window "$1") || return 1
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
+}
+
+# Sets fx, fy, fw, fh to the outer frame of window $1 on the screen: its client area widened by
+# openbox's frame extents.
+frame()
+{
+    local id x y w h l r t b
+    id=$(window "$1") || return 1
+    read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $4 }
+        /Absolute upper-left Y/ { y = $4 } /^ +Width:/ { w = $2 } /^ +Height:/ { h = $2 }
+        END { print x, y, w, h }')
+    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    [ -n "$b" ] || return 1
+    fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
+}
+
+near()
+{
+    [ "$1" -ge $(($2 - 3)) ] && [ "$1" -le $(($2 + 3)) ]
+}
+
+# Window $1 has its frame's top-left corner within a few pixels of $2, $3, and its outer size
+# within a few pixels of $4 x $5 when they are given.
+placed()
+{
+    frame "$1" || return 1
+    detail="the frame of \"$1\" is ${fw}x$fh at $fx,$fy"
+    near "$fx" "$2" && near "$fy" "$3" || return 1
+    [ $# -lt 5 ] || { near "$fw" "$4" && near "$fh" "$5"; }
+}
+
+centred()
+{
+    frame "$1" || return 1
+    placed "$1" $(((screen_w - fw) / 2)) $(((screen_h - fh) / 2))
+}
+
+client_size()
+{
+    local id
+    id=$(window "$1") || return 1
+    xwininfo -id "$id" | awk -v w="$2" -v h="$3" '/^ +Width:/ { ok += $2 == w }
+        /^ +Height:/ { ok += $2 == h } END { exit ok != 2 }'
+}
+
+# Clicks at $2, $3 inside window $1's client area.
+click()
+{
+    local id
+    id=$(window "$1") || fail "\"$1\" on the screen to click in"
+    xdotool mousemove --window "$id" "$2" "$3" click 1
+}
+
+# Clicks the close box at the right end of window $1's title bar.
+close_box()
+{
+    frame "$1" || fail "\"$1\" on the screen to close"
+    xdotool mousemove $((fx + fw - 11)) $((fy + 10)) click 1
+}
+
+# Drags window $1 by its title bar, $2 and $3 pixels across and down.
+drag()
+{
+    local x y
+    frame "$1" || fail "\"$1\" on the screen to drag"
+    x=$((fx + fw / 2))
+    y=$((fy + 10))
+    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + $2 / 2)) $((y + $3 / 2)) \
+        mousemove $((x + $2)) $((y + $3)) mouseup 1
+}
+
+press()
+{
+    xdotool key "$@"
+}
+
+# The two lines of the results window, read with OCR; the labels sit at 40,48 and 40,96.
+results_read()
+{
+    local id row text lines=()
+    id=$(window "$results") || return 1
+    import -silent -window "$id" "$work/results.png" || return 1
+    for row in 44 92; do
+        convert "$work/results.png" -crop "480x24+32+$row" +repage -colorspace gray \
+            -resize 400% -threshold 60% "$work/line.png"
+        text=$(tesseract "$work/line.png" - -l rus --psm 7 2>/dev/null | tr -s ' \f' ' ')
+        text=${text# }
+        lines+=("${text% }")
+    done
+    detail="the results window reads \"${lines[0]}\" and \"${lines[1]}\""
+    [ "${lines[0]}" = "$1" ] && [ "${lines[1]}" = "$2" ]
+}
+
+# Each question's point-bearing choice.
+right=(0 2 1 1 2 0 1 2 0 1 1 0 1 1 1 2 2 0 1 1)
+# Each page's choice group inside its page: left, top, height.
+groups=("48 64 113" "48 64 105" "40 56 121" "40 56 121" "48 64 145" "40 56 113" "24 72 121"
+    "40 64 121" "40 64 121" "40 72 121" "24 64 121" "40 104 105" "40 80 97" "32 72 105"
+    "40 80 121" "40 72 113" "48 64 97" "40 88 121" "32 72 113" "40 72 129")
+# Where a page's top-left corner sits in the test window's client area (the page control lies
+# inside a 5-pixel border, the pages below the tabs).
+page_x=9
+page_y=31
+
+front=1
+chosen=()
+
+# Brings page $1 to the front with Ctrl+Tab or Ctrl+Shift+Tab, whichever is fewer presses.
+turn_to()
+{
+    local ahead=$((($1 - front + 20) % 20))
+    if [ "$ahead" -le 10 ]; then
+        for ((; ahead > 0; ahead--)); do press ctrl+Tab; done
+    else
+        for ((ahead = 20 - ahead; ahead > 0; ahead--)); do press ctrl+shift+Tab; done
+    fi
+    front=$1
+}
+
+# Chooses choice $3 of question $1, by digit key ($2 = key) or by a click on its button.
+answer()
+{
+    local left top height
+    turn_to "$1"
+    if [ "$2" = key ]; then
+        press $(($3 + 1))
+    else
+        read -r left top height <<<"${groups[$1 - 1]}"
+        # The four buttons share the group's height below its caption, in one column.
+        click "$test" $((page_x + left + 14)) $((page_y + top + 14 + (2 * $3 + 1) * (height - 18) / 8))
+    fi
+    chosen[$1]=$3
+}
+
+# Answers as the steps "page key|click choice" say, in their order, and sets last_score to
+# what those choices earn.
+take_test()
+{
+    local step page how choice n score=0
+    expect "\"$test\" active for the pupil's answers" active "$test"
+    front=1
+    chosen=()
+    for step in "$@"; do
+        read -r page how choice <<<"$step"
+        answer "$page" "$how" "$choice"
+    done
+    for n in "${!chosen[@]}"; do
+        [ "${chosen[n]}" != "${right[n - 1]}" ] || score=$((score + 1))
+    done
+    last_score=$score
+}
+
+grade()
+{
+    if [ "$1" -ge 19 ]; then
+        echo "Отлично"
+    elif [ "$1" -ge 15 ]; then
+        echo "Хорошо"
+    elif [ "$1" -ge 7 ]; then
+        echo "Удовлетворительно"
+    else
+        echo "Повторите тему"
+    fi
+}
+
+expect_results()
+{
+    local grade_word
+    grade_word=$(grade "$1")
+    expect "\"$results\" on the screen" shown "$results"
+    expect "\"$results\" active, over \"$test\"" active "$results"
+    expect "the results \"Ваш балл $1\" and \"$grade_word\"" results_read "Ваш балл $1" "$grade_word"
+    detail=
+}
+
+back_at_title()
+{
+    expect "\"$results\" gone" hidden "$results"
+    expect "\"$test\" gone with it" hidden "$test"
+    expect "\"$title\" active again" active "$title"
+}
+
+start_program()
+{
+    "$chemtest" >"$log" 2>&1 &
+    app_pid=$!
+    expect "\"$title\" on the screen" shown "$title"
+    expect "\"$title\" active" active "$title"
+}
+
+# Waits up to 5 s for the program to end and checks it ended with status 0.
+expect_exit()
+{
+    local status=0
+    poll 5 eval '! running' || fail "the program to end after $1"
+    wait "$app_pid" || status=$?
+    app_pid=
+    [ "$status" -eq 0 ] || fail "exit status 0 after $1, not $status"
+}
+
+xsession_start "$screen_w" "$screen_h"
+
+start_program
+hidden "$test" || fail "\"$test\" hidden at start-up"
+hidden "$results" || fail "\"$results\" hidden at start-up"
+expect "\"$title\" 564x410 at its design position 235,138" placed "$title" 235 138 564 410
+
+# First test: "Начать" by mouse; the test window opens centred on the screen.
+click "$title" 404 308
+expect "\"$test\" on the screen after \"Начать\"" shown "$test"
+expect "\"$test\" centred on the ${screen_w}x$screen_h screen" centred "$test"
+client_size "$test" 710 300 || fail "\"$test\" with a client area of 710x300"
+# The title window is blocked while the test is open: its close box does nothing.
+close_box "$title"
+sleep 0.5
+running || fail "the program to keep running after a click on the blocked title window's close box"
+shown "$test" || fail "\"$test\" still open after a click on the blocked title window's close box"
+
+take_test "1 key 0" "20 click 1" "2 key 3" "3 click 1" "4 click 0" "5 click 2" "6 key 3" \
+    "7 click 3" "7 click 1" "8 key 2" "9 click 0" "10 key 1" "11 click 2" "12 key 0" \
+    "13 click 1" "14 key 0" "14 click 1" "16 click 2" "17 click 3" "18 click 0" "19 key 1"
+press Escape
+expect_results "$last_score"
+expect "\"$results\" 544x248 at its design position 181,150" placed "$results" 181 150 544 248
+press Return
+back_at_title
+
+# Second test: space on the focused "Начать"; nothing is left of the first test's choices.
+# The pupil drags the test window elsewhere before asking for the result.
+press space
+expect "\"$test\" on the screen after space on \"Начать\"" shown "$test"
+expect "\"$test\" where the first test left it" centred "$test"
+frame "$test"
+drag "$test" -200 -150
+expect "\"$test\" dragged to $((fx - 200)),$((fy - 150))" placed "$test" $((fx - 200)) $((fy - 150))
+moved=("$fx" "$fy")
+expect "\"$test\" active" active "$test"
+press Escape
+expect_results 0
+press Return
+back_at_title
+
+# Third test: Enter on "Начать"; every question right by keys alone; "Результат" and
+# "Закрыть" clicked. The test window opens where it was dragged.
+press Return
+expect "\"$test\" on the screen after Enter on \"Начать\"" shown "$test"
+expect "\"$test\" where it was dragged, at ${moved[0]},${moved[1]}" \
+    placed "$test" "${moved[0]}" "${moved[1]}"
+steps=()
+for n in $(seq 1 20); do
+    steps+=("$n key ${right[n - 1]}")
+done
+take_test "${steps[@]}"
+[ "$last_score" -eq 20 ] || fail "every right choice to be worth 20 points"
+click "$test" 284 280
+expect_results 20
+click "$results" 396 180
+back_at_title
+
+# Fourth test: "Результат" kept the focus, so Enter ends the test at once.
+click "$title" 404 308
+expect "\"$test\" on the screen after \"Начать\"" shown "$test"
+expect "\"$test\" active" active "$test"
+press Return
+expect_results 0
+press Return
+back_at_title
+
+# Fifth test: the test window's close box ends the test without a result.
+click "$title" 404 308
+expect "\"$test\" on the screen after \"Начать\"" shown "$test"
+close_box "$test"
+expect "\"$test\" gone after its close box" hidden "$test"
+hidden "$results" || fail "no \"$results\" after the test window's close box"
+expect "\"$title\" active again" active "$title"
+
+click "$title" 132 308
+expect_exit "\"Выход\""
+
+# Once more, ended by the title window's close box.
+start_program
+close_box "$title"
+expect_exit "the title window's close box"
+echo "pupil: every step went as expected"
