@@ -1,0 +1,29 @@
+#include "vcl/ttabsheet.h"
+
+#include "vcl/tpagecontrol.h"
+
+namespace vcl {
+
+TTabSheet::TTabSheet(TPageControl* pageControl) : pageControl_(pageControl)
+{
+    setFocusPolicy(Qt::NoFocus);
+    pageControl->AddPage(this);
+}
+
+void TTabSheet::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    pageControl_->setTabText(PageIndex(), caption);
+}
+
+int TTabSheet::PageIndex() const
+{
+    return pageControl_->indexOf(this);
+}
+
+void TTabSheet::resizeEvent(QResizeEvent*)
+{
+    AlignChildren(this, rect());
+}
+
+} // namespace vcl
