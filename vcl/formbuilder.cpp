@@ -66,9 +66,14 @@ void FormBuilder::Build(const DfmObject& root)
 void FormBuilder::BuildObject(const DfmObject& object, QWidget* widget, PropertyContext& context)
 {
     context.BeginObject();
+    auto* control = dynamic_cast<TControl*>(widget);
+    if (control)
+        control->SetLoading(true);
     for (const DfmProperty& property : object.properties)
         ApplyProperty(widget, property, context);
     ApplyAppearance(widget, context);
+    if (control)
+        control->SetLoading(false);
     if (auto* label = qobject_cast<TLabel*>(widget))
         label->AdjustBounds();
 

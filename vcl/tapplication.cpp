@@ -24,8 +24,9 @@ TApplication::TApplication() = default;
 
 TApplication::~TApplication()
 {
-    DestroyForms();
-    ownApp_.reset();
+    // This runs after main, when Qt's own statics may be gone: touch nothing of Qt. Run()
+    // or the QApplication's end has destroyed the forms in any orderly exit.
+    (void)ownApp_.release();
 }
 
 void TApplication::Initialize(int argc, char* argv[])
@@ -53,13 +54,9 @@ QString TApplication::FormName(const QString& className)
 
 void TApplication::AdoptForm(TForm* form)
 {
-    if (forms_.empty() && !ownApp_) {
-        // The QApplication is not ours: the forms must go before it does.
-        static const bool registered = [] {
-            qAddPostRoutine(DestroyFormsAtExit);
-            return true;
-        }();
-        Q_UNUSED(registered);
+    if (!ownApp_ && !cleanupRegistered_) {
+        cleanupRegistered_ = true;
+        qAddPostRoutine(DestroyFormsAtExit); // the QApplication is not ours: go before it
     }
     forms_.push_back(form);
     if (!mainForm_)
@@ -103,6 +100,11 @@ void TApplication::Run()
     runLoop_ = &loop;
     loop.exec();
     runLoop_ = nullptr;
+    if (ownApp_) {
+        // The program ends with its main form; Qt must be torn down before main returns.
+        DestroyForms();
+        ownApp_.reset();
+    }
 }
 
 void TApplication::Terminate()

@@ -19,7 +19,9 @@ namespace vcl {
 
 // The program-wide application: owns the QApplication (unless one exists already), creates
 // and owns the forms, runs the message loop until the main form closes, and shows the
-// errors that escape handlers.
+// errors that escape handlers. When it made the QApplication itself, Run() ends the program's
+// Qt life on return (forms and QApplication destroyed), so main can simply return; otherwise
+// the forms go just before the existing QApplication does.
 class TApplication {
 public:
     TApplication();
@@ -85,6 +87,7 @@ private:
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
     QEventLoop* runLoop_ = nullptr;
+    bool cleanupRegistered_ = false;
 };
 
 extern TApplication* const Application;

@@ -6,6 +6,8 @@
 #include "vcl/tbutton.h"
 #include "vcl/tcontrol.h"
 #include "vcl/tpagecontrol.h"
+#include "vcl/tpanel.h"
+#include "vcl/ttabsheet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,9 +81,15 @@ int TForm::ShowModal()
 
 void TForm::Show()
 {
+    // A window being mapped comes up on top by itself; one already shown is brought there.
+    if (isVisible())
+        raise();
     show();
-    raise();
     activateWindow();
+    // A platform may keep a hidden window as its focus window (offscreen does), and then
+    // showing it again brings no activation: the widgets would never get the focus back.
+    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
+        QApplication::setActiveWindow(this);
 }
 
 void TForm::Close()
@@ -203,7 +211,15 @@ void TForm::Loaded()
     const QList<QWidget*> chain = FocusChain(client_);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    // Hidden widgets get no resize events until shown: align everything once now, parents
+    // before their children.
     AlignChildren(client_, client_->rect());
+    for (QWidget* w : client_->findChildren<QWidget*>()) {
+        if (auto* panel = qobject_cast<TPanel*>(w))
+            panel->Realign();
+        else if (auto* sheet = qobject_cast<TTabSheet*>(w))
+            sheet->Realign();
+    }
     UpdateExtent();
 }
 

@@ -41,6 +41,8 @@ void TLabel::SetTransparent(bool transparent)
 
 void TLabel::AdjustBounds()
 {
+    if (Loading())
+        return;
     const bool oneLine = autoSize_ && !wordWrap_;
     // A fixed box wraps what is too wide; the one-line label must never wrap.
     setWordWrap(!oneLine);

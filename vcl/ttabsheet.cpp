@@ -21,9 +21,14 @@ int TTabSheet::PageIndex() const
     return pageControl_->indexOf(this);
 }
 
-void TTabSheet::resizeEvent(QResizeEvent*)
+void TTabSheet::Realign()
 {
     AlignChildren(this, rect());
+}
+
+void TTabSheet::resizeEvent(QResizeEvent*)
+{
+    Realign();
 }
 
 } // namespace vcl

@@ -18,6 +18,7 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString& caption);
     int PageIndex() const;
+    void Realign();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
