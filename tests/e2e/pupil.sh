@@ -26,9 +26,14 @@ tesseract --list-langs 2>/dev/null | grep -qx rus || {
 
 screen_w=1280
 screen_h=1024
-title='Тест по химии КСОШ №3'
-test='Тальмина Р.А.'
-results='Результат'
+title_window='Тест по химии КСОШ №3'
+test_window='Тальмина Р.А.'
+results_window='Результат'
+# Centres of the buttons a pupil clicks, in their windows' client areas.
+exit_button=(132 308)
+start_button=(404 308)
+result_button=(284 280)
+close_button=(396 180)
 
 work=$(mktemp -d)
 log="$work/chemtest.log"
@@ -50,8 +55,8 @@ fail()
     {
         echo "FAIL: expected $1"
         [ -z "$detail" ] || echo "$detail"
-        echo "named windows on the screen:"
-        xwininfo -root -tree 2>&1 | grep -E '^ {5}0x[0-9a-f]+ "' | head -20
+        echo "named windows:"
+        xwininfo -root -tree 2>&1 | grep -E '^ +0x[0-9a-f]+ "' | grep -v '"Qt ' | head -20
         if [ -s "$log" ]; then
             echo "the program's output:"
             tail -20 "$log"
@@ -68,22 +73,27 @@ running()
 # Runs COMMAND every 0.1 s until it succeeds; fails the test after 10 s or when the program ends.
 expect()
 {
-    local what=$1 tries=100
+    local what=$1 deadline=$((SECONDS + 10))
     shift
     detail=
     until "$@"; do
         running || fail "$what, but the program has ended"
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "$what"
+        [ "$SECONDS" -lt "$deadline" ] || fail "$what"
         sleep 0.1
     done
+}
+
+# The visible windows titled exactly $1.
+visible()
+{
+    xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null
 }
 
 # The one visible window titled exactly $1.
 window()
 {
     local ids
-    ids=$(xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null) || return 1
+    ids=$(visible "$1") || return 1
     [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
     echo "$ids"
 }
@@ -95,7 +105,7 @@ shown()
 
 hidden()
 {
-    ! xdotool search --onlyvisible --name "^${1//./\\.}\$" >/dev/null 2>&1
+    ! visible "$1" >/dev/null
 }
 
 active()
@@ -170,8 +180,9 @@ drag()
     frame "$1" || fail "\"$1\" on the screen to drag"
     x=$((fx + fw / 2))
     y=$((fy + 10))
-    xdotool mousemove "$x" "$y" mousedown 1 mousemove $((x + $2 / 2)) $((y + $3 / 2)) \
-        mousemove $((x + $2)) $((y + $3)) mouseup 1
+    # openbox drops a move that comes too soon after the press, as no hand would make it.
+    xdotool mousemove "$x" "$y" mousedown 1 sleep 0.2 mousemove $((x + $2 / 2)) $((y + $3 / 2)) \
+        sleep 0.2 mousemove $((x + $2)) $((y + $3)) sleep 0.2 mouseup 1
 }
 
 press()
@@ -183,7 +194,7 @@ press()
 results_read()
 {
     local id row text lines=()
-    id=$(window "$results") || return 1
+    id=$(window "$results_window") || return 1
     import -silent -window "$id" "$work/results.png" || return 1
     for row in 44 92; do
         convert "$work/results.png" -crop "480x24+32+$row" +repage -colorspace gray \
@@ -231,8 +242,10 @@ answer()
         press $(($3 + 1))
     else
         read -r left top height <<<"${groups[$1 - 1]}"
-        # The four buttons share the group's height below its caption, in one column.
-        click "$test" $((page_x + left + 14)) $((page_y + top + 14 + (2 * $3 + 1) * (height - 18) / 8))
+        # The four buttons share the group's height below its caption, in one column; aim at
+        # the middle of a button's round mark.
+        click "$test_window" $((page_x + left + 14)) \
+            $((page_y + top + 14 + (2 * $3 + 1) * (height - 18) / 8))
     fi
     chosen[$1]=$3
 }
@@ -242,7 +255,7 @@ answer()
 take_test()
 {
     local step page how choice n score=0
-    expect "\"$test\" active for the pupil's answers" active "$test"
+    expect "\"$test_window\" active for the pupil's answers" active "$test_window"
     front=1
     chosen=()
     for step in "$@"; do
@@ -272,25 +285,26 @@ expect_results()
 {
     local grade_word
     grade_word=$(grade "$1")
-    expect "\"$results\" on the screen" shown "$results"
-    expect "\"$results\" active, over \"$test\"" active "$results"
-    expect "the results \"Ваш балл $1\" and \"$grade_word\"" results_read "Ваш балл $1" "$grade_word"
+    expect "\"$results_window\" on the screen" shown "$results_window"
+    expect "\"$results_window\" active, over \"$test_window\"" active "$results_window"
+    expect "the results \"Ваш балл $1\" and \"$grade_word\"" \
+        results_read "Ваш балл $1" "$grade_word"
     detail=
 }
 
 back_at_title()
 {
-    expect "\"$results\" gone" hidden "$results"
-    expect "\"$test\" gone with it" hidden "$test"
-    expect "\"$title\" active again" active "$title"
+    expect "\"$results_window\" gone" hidden "$results_window"
+    expect "\"$test_window\" gone with it" hidden "$test_window"
+    expect "\"$title_window\" active again" active "$title_window"
 }
 
 start_program()
 {
     "$chemtest" >"$log" 2>&1 &
     app_pid=$!
-    expect "\"$title\" on the screen" shown "$title"
-    expect "\"$title\" active" active "$title"
+    expect "\"$title_window\" on the screen" shown "$title_window"
+    expect "\"$title_window\" active" active "$title_window"
 }
 
 # Waits up to 5 s for the program to end and checks it ended with status 0.
@@ -306,40 +320,44 @@ expect_exit()
 xsession_start "$screen_w" "$screen_h"
 
 start_program
-hidden "$test" || fail "\"$test\" hidden at start-up"
-hidden "$results" || fail "\"$results\" hidden at start-up"
-expect "\"$title\" 564x410 at its design position 235,138" placed "$title" 235 138 564 410
+hidden "$test_window" || fail "\"$test_window\" hidden at start-up"
+hidden "$results_window" || fail "\"$results_window\" hidden at start-up"
+expect "\"$title_window\" 564x410 at its design position 235,138" \
+    placed "$title_window" 235 138 564 410
 
 # First test: "Начать" by mouse; the test window opens centred on the screen.
-click "$title" 404 308
-expect "\"$test\" on the screen after \"Начать\"" shown "$test"
-expect "\"$test\" centred on the ${screen_w}x$screen_h screen" centred "$test"
-client_size "$test" 710 300 || fail "\"$test\" with a client area of 710x300"
+click "$title_window" "${start_button[@]}"
+expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
+expect "\"$test_window\" centred on the ${screen_w}x$screen_h screen" centred "$test_window"
+client_size "$test_window" 710 300 || fail "\"$test_window\" with a client area of 710x300"
 # The title window is blocked while the test is open: its close box does nothing.
-close_box "$title"
+close_box "$title_window"
 sleep 0.5
-running || fail "the program to keep running after a click on the blocked title window's close box"
-shown "$test" || fail "\"$test\" still open after a click on the blocked title window's close box"
+running || fail "the program still running after the blocked title window's close box"
+shown "$test_window" || fail "\"$test_window\" still open after the title window's close box"
 
+# Right and wrong choices, two of them changed, page 15 left empty: 14 points.
 take_test "1 key 0" "20 click 1" "2 key 3" "3 click 1" "4 click 0" "5 click 2" "6 key 3" \
     "7 click 3" "7 click 1" "8 key 2" "9 click 0" "10 key 1" "11 click 2" "12 key 0" \
     "13 click 1" "14 key 0" "14 click 1" "16 click 2" "17 click 3" "18 click 0" "19 key 1"
 press Escape
 expect_results "$last_score"
-expect "\"$results\" 544x248 at its design position 181,150" placed "$results" 181 150 544 248
+expect "\"$results_window\" 544x248 at its design position 181,150" \
+    placed "$results_window" 181 150 544 248
 press Return
 back_at_title
 
 # Second test: space on the focused "Начать"; nothing is left of the first test's choices.
 # The pupil drags the test window elsewhere before asking for the result.
 press space
-expect "\"$test\" on the screen after space on \"Начать\"" shown "$test"
-expect "\"$test\" where the first test left it" centred "$test"
-frame "$test"
-drag "$test" -200 -150
-expect "\"$test\" dragged to $((fx - 200)),$((fy - 150))" placed "$test" $((fx - 200)) $((fy - 150))
+expect "\"$test_window\" on the screen after space on \"Начать\"" shown "$test_window"
+expect "\"$test_window\" where the first test left it" centred "$test_window"
+frame "$test_window"
+drag "$test_window" -200 -150
+expect "\"$test_window\" dragged to $((fx - 200)),$((fy - 150))" \
+    placed "$test_window" $((fx - 200)) $((fy - 150))
 moved=("$fx" "$fy")
-expect "\"$test\" active" active "$test"
+expect "\"$test_window\" active" active "$test_window"
 press Escape
 expect_results 0
 press Return
@@ -348,42 +366,41 @@ back_at_title
 # Third test: Enter on "Начать"; every question right by keys alone; "Результат" and
 # "Закрыть" clicked. The test window opens where it was dragged.
 press Return
-expect "\"$test\" on the screen after Enter on \"Начать\"" shown "$test"
-expect "\"$test\" where it was dragged, at ${moved[0]},${moved[1]}" \
-    placed "$test" "${moved[0]}" "${moved[1]}"
+expect "\"$test_window\" on the screen after Enter on \"Начать\"" shown "$test_window"
+expect "\"$test_window\" where it was dragged, at ${moved[0]},${moved[1]}" \
+    placed "$test_window" "${moved[0]}" "${moved[1]}"
 steps=()
 for n in $(seq 1 20); do
     steps+=("$n key ${right[n - 1]}")
 done
 take_test "${steps[@]}"
-[ "$last_score" -eq 20 ] || fail "every right choice to be worth 20 points"
-click "$test" 284 280
+click "$test_window" "${result_button[@]}"
 expect_results 20
-click "$results" 396 180
+click "$results_window" "${close_button[@]}"
 back_at_title
 
 # Fourth test: "Результат" kept the focus, so Enter ends the test at once.
-click "$title" 404 308
-expect "\"$test\" on the screen after \"Начать\"" shown "$test"
-expect "\"$test\" active" active "$test"
+click "$title_window" "${start_button[@]}"
+expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
+expect "\"$test_window\" active" active "$test_window"
 press Return
 expect_results 0
 press Return
 back_at_title
 
 # Fifth test: the test window's close box ends the test without a result.
-click "$title" 404 308
-expect "\"$test\" on the screen after \"Начать\"" shown "$test"
-close_box "$test"
-expect "\"$test\" gone after its close box" hidden "$test"
-hidden "$results" || fail "no \"$results\" after the test window's close box"
-expect "\"$title\" active again" active "$title"
+click "$title_window" "${start_button[@]}"
+expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
+close_box "$test_window"
+expect "\"$test_window\" gone after its close box" hidden "$test_window"
+hidden "$results_window" || fail "no \"$results_window\" after the test window's close box"
+expect "\"$title_window\" active again" active "$title_window"
 
-click "$title" 132 308
+click "$title_window" "${exit_button[@]}"
 expect_exit "\"Выход\""
 
 # Once more, ended by the title window's close box.
 start_program
-close_box "$title"
+close_box "$title_window"
 expect_exit "the title window's close box"
 echo "pupil: every step went as expected"

@@ -44,6 +44,9 @@ xsession_start()
     # Qt programs on this server draw through X at 96 dpi, whatever the caller's settings.
     export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$xsession_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
+    # No session bus: programs here stay off the caller's desktop services, and libdbus does not
+    # try to start a bus of its own on this server.
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
     unset WAYLAND_DISPLAY QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
         QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE
 
