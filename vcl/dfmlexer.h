@@ -30,7 +30,6 @@ public:
     const Token& Peek();
     // After an opening brace: the hex digits up to the closing brace, as bytes.
     QByteArray ReadHex();
-    int Line() const { return line_; }
 
 private:
     Token Scan();

@@ -53,8 +53,6 @@ public:
     void Defer(std::function<void()> step);
     void RunDeferred();
 
-    TForm& Form() const { return form_; }
-
 private:
     struct Deferred {
         int line;

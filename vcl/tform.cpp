@@ -13,13 +13,32 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
+#include <QTimer>
 #include <algorithm>
 #include <memory>
 
 namespace vcl {
+
+namespace {
+
+// The window a modal form that just closed hands the keyboard back to.
+QPointer<QWidget> reactivate;
+
+void Activate(QWidget* window)
+{
+    window->activateWindow();
+    // A platform may keep a hidden window as its focus window (offscreen does), and then
+    // showing it again brings no activation: the widgets would never get the focus back.
+    if (QGuiApplication::focusWindow() == window->windowHandle() &&
+        QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+}
+
+} // namespace
 
 QPoint ScreenCenterPosition(QSize screen, QSize window)
 {
@@ -65,6 +84,8 @@ int TForm::ShowModal()
 {
     // A result left over from an earlier showing must not end this one.
     modalResult_ = mrNone;
+    const QPointer<QWidget> previous =
+        QApplication::activeWindow() ? QApplication::activeWindow() : reactivate.data();
     setWindowModality(Qt::ApplicationModal);
     Show();
     QEventLoop loop;
@@ -76,6 +97,16 @@ int TForm::ShowModal()
     modalLoop_ = outer;
     hide();
     setWindowModality(Qt::NonModal);
+    // The window that was active before gets the keyboard back once the handler that showed
+    // this form has returned: that window may be a modal form about to close as well, or a
+    // new modal form may have opened meanwhile.
+    reactivate = previous;
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* const target = std::exchange(reactivate, nullptr);
+        const QWidget* const modal = QApplication::activeModalWidget();
+        if (target && target->isVisible() && (!modal || modal == target))
+            Activate(target);
+    });
     return modalResult_;
 }
 
@@ -85,11 +116,6 @@ void TForm::Show()
     if (isVisible())
         raise();
     show();
-    activateWindow();
-    // A platform may keep a hidden window as its focus window (offscreen does), and then
-    // showing it again brings no activation: the widgets would never get the focus back.
-    if (QGuiApplication::focusWindow() == windowHandle() && QApplication::activeWindow() != this)
-        QApplication::setActiveWindow(this);
 }
 
 void TForm::Close()
@@ -158,9 +184,21 @@ void TForm::ApplyPendingOuterSize()
     SetClientSize(client);
 }
 
+QWidget* TForm::RememberedFocus() const
+{
+    return !isVisible() && hiddenFocus_ ? hiddenFocus_.data() : focusWidget();
+}
+
+void TForm::SetRememberedFocus(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (!isVisible())
+        hiddenFocus_ = control;
+}
+
 QWidget* TForm::ActiveControl() const
 {
-    QWidget* focus = focusWidget();
+    QWidget* focus = RememberedFocus();
     if (!focus || focus == this || !isAncestorOf(focus))
         return nullptr;
     if (auto* pages = qobject_cast<TPageControl*>(focus->parentWidget());
@@ -247,16 +285,41 @@ void TForm::setVisible(bool visible)
             if (pendingOuter_.height() >= 0)
                 outer.setHeight(pendingOuter_.height());
             move(ScreenCenterPosition(QGuiApplication::primaryScreen()->geometry().size(), outer));
+            // Without a stored outer size the frame is guessed as none: redo it once known.
+            recentre_ = true;
         }
     }
+    if (!visible) {
+        recentre_ = false;
+        if (isVisible()) {
+            hiddenFocus_ = focusWidget();
+            focusDisturbed_ = false;
+        }
+    } else if (!isVisible()) {
+        // A window manager may activate a window just after it was hidden (say, the form
+        // under a closing modal one), and Qt then moves its focus for want of a visible one.
+        if (focusDisturbed_ && hiddenFocus_ && isAncestorOf(hiddenFocus_))
+            hiddenFocus_->setFocus(Qt::OtherFocusReason);
+        focusDisturbed_ = false;
+        hiddenFocus_ = nullptr;
+    }
     QWidget::setVisible(visible);
+    if (visible)
+        Activate(this);
 }
 
 bool TForm::event(QEvent* event)
 {
     if (pendingOuter_.width() >= 0 || pendingOuter_.height() >= 0)
         ApplyPendingOuterSize();
-    if (event->type() == QEvent::WindowActivate) {
+    if (recentre_ && frameGeometry().size() != size()) {
+        recentre_ = false;
+        move(ScreenCenterPosition(QGuiApplication::primaryScreen()->geometry().size(),
+                                  frameGeometry().size()));
+    }
+    if (event->type() == QEvent::WindowActivate && !isVisible())
+        focusDisturbed_ = true;
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
         QWidget* focus = focusWidget();
         if (!focus || !isAncestorOf(focus)) {
             if (QWidget* first = FirstFocusable(client_, FocusKind::TabStop))

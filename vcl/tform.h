@@ -3,6 +3,7 @@
 #include "vcl/tbindings.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QWidget>
 
@@ -53,6 +54,9 @@ public:
 
     // The focused control (the page control for its tab strip), or nullptr.
     QWidget* ActiveControl() const;
+    // The widget that has or, while the form is hidden, will get the focus.
+    QWidget* RememberedFocus() const;
+    void SetRememberedFocus(QWidget* control);
 
     TBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TBorderStyle style);
@@ -101,6 +105,9 @@ private:
     bool keyPreview_ = false;
     TKeyEvent onKeyDown_;
     bool shownBefore_ = false;
+    bool recentre_ = false;
+    QPointer<QWidget> hiddenFocus_;
+    bool focusDisturbed_ = false;
     // Width/Height given before the window manager told the frame size: redone once known.
     QSize pendingOuter_;
     const QEvent* redispatched_ = nullptr;

@@ -1,9 +1,11 @@
 #include "vcl/tpagecontrol.h"
 
 #include "vcl/focusorder.h"
+#include "vcl/tform.h"
 #include "vcl/ttabsheet.h"
 
 #include <QTabBar>
+#include <QToolButton>
 
 namespace vcl {
 
@@ -14,6 +16,9 @@ TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
     setElideMode(Qt::ElideNone);
     tabBar()->setExpanding(false);
     tabBar()->setFocusPolicy(Qt::StrongFocus);
+    // The tab strip's scroll arrows are for the mouse; the focus never rests on them.
+    for (QToolButton* arrow : tabBar()->findChildren<QToolButton*>())
+        arrow->setFocusPolicy(Qt::NoFocus);
     connect(this, &QTabWidget::currentChanged, this, &TPageControl::PageChanged);
 }
 
@@ -51,16 +56,19 @@ void TPageControl::AddPage(TTabSheet* page)
 
 void TPageControl::PageChanged(int index)
 {
-    TTabSheet* page = Pages(index);
-    const QWidget* focus = window()->focusWidget();
-    if (!page || !focus)
+    TTabSheet* const behind = Pages(frontIndex_);
+    frontIndex_ = index;
+    TTabSheet* const front = Pages(index);
+    auto* form = qobject_cast<TForm*>(window());
+    if (!form || !behind || !front)
         return;
-    // Qt has already moved the focus off the page that went behind: onto the new page.
-    // The classic rule takes the new page's first control rather than the one it remembers.
-    if (focus != page && !page->isAncestorOf(focus))
+    // Qt has already moved a visible focus from the page gone behind onto the new one; the
+    // classic rule takes the new page's first control rather than the one it remembers.
+    const QWidget* focus = form->RememberedFocus();
+    if (!focus || !(behind->isAncestorOf(focus) || front == focus || front->isAncestorOf(focus)))
         return;
-    if (QWidget* first = FirstFocusable(page, FocusKind::AnyFocus))
-        first->setFocus(Qt::OtherFocusReason);
+    if (QWidget* first = FirstFocusable(front, FocusKind::AnyFocus))
+        form->SetRememberedFocus(first);
 }
 
 } // namespace vcl

@@ -26,6 +26,8 @@ private:
     friend class TTabSheet;
     void AddPage(TTabSheet* page);
     void PageChanged(int index);
+
+    int frontIndex_ = -1;
 };
 
 } // namespace vcl

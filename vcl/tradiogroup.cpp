@@ -1,8 +1,9 @@
 #include "vcl/tradiogroup.h"
 
+#include "vcl/tgroupbutton.h"
+
 #include <QButtonGroup>
 #include <QEvent>
-#include <QFontMetrics>
 #include <QRadioButton>
 
 namespace vcl {
@@ -27,7 +28,7 @@ void TRadioGroup::SetItems(const QStringList& items)
     qDeleteAll(buttons_);
     buttons_.clear();
     for (const QString& text : items) {
-        auto* button = new QRadioButton(text, this);
+        auto* button = new TGroupButton(text, this);
         group_->addButton(button, int(buttons_.size()));
         // Clicking a choice gives it the focus even while it is no Tab stop.
         connect(button, &QAbstractButton::clicked, button,
@@ -85,12 +86,12 @@ void TRadioGroup::ArrangeButtons()
 {
     if (buttons_.isEmpty())
         return;
-    // Rows share the height below the caption evenly, as the classic group does.
-    const int captionHeight = QFontMetrics(font()).height();
+    // Rows share the room below the caption evenly, as the classic group does; the style
+    // decides where its caption ends.
+    const QRect area = contentsRect();
     const int count = int(buttons_.size());
-    const int available = height() - captionHeight - 5;
-    const int rowHeight = available / count;
-    const int top = captionHeight + 1 + (available % count) / 2;
+    const int rowHeight = area.height() / count;
+    const int top = area.top() + (area.height() % count) / 2;
     for (int i = 0; i < count; ++i)
         buttons_.at(i)->setGeometry(8, top + i * rowHeight, width() - 10, rowHeight);
 }

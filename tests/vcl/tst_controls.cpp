@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -365,6 +366,10 @@ void TestControls::pageControl()
     QVERIFY(pages->usesScrollButtons());
     QCOMPARE(pages->elideMode(), Qt::ElideNone);
     QVERIFY(pages->tabBar()->focusPolicy() & Qt::TabFocus);
+    const QList<QToolButton*> arrows = pages->tabBar()->findChildren<QToolButton*>();
+    QVERIFY(!arrows.isEmpty());
+    for (const QToolButton* arrow : arrows)
+        QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
 }
 
 QTEST_MAIN(TestControls)

@@ -88,6 +88,7 @@ class TestForms : public QObject {
     Q_OBJECT
 private slots:
     void nestedModal();
+    void windowActiveBeforeModalGetsKeyboardBack();
     void staleModalResultDoesNotEndShowModal();
     void closingModalForm_data();
     void closingModalForm();
@@ -96,12 +97,15 @@ private slots:
     void escapeDoesNotCloseModalFormByItself();
     void enterAndSpaceClickFocusedButton_data();
     void enterAndSpaceClickFocusedButton();
+    void enterElsewhereClicksDefaultButton_data();
+    void enterElsewhereClicksDefaultButton();
     void modalResultCopiedBeforeOnClick();
     void keyPreview_data();
     void keyPreview();
     void focusOnActivation_data();
     void focusOnActivation();
     void hiddenWindowKeepsFocus();
+    void lateActivationOfHiddenWindowKeepsFocus();
     void tabFromTabStripGoesToChosenChoice();
     void pageChangeMovesFocus();
     void ctrlTabOnTabStripKeepsFocusThere();
@@ -111,7 +115,9 @@ private slots:
     void screenCenterArithmetic();
     void centredOnFirstShowOnly();
     void dialogBorder();
+    void sizeableBorder_data();
     void sizeableBorder();
+    void storedVisibleShowsForm();
     void titleIsCaption_data();
     void titleIsCaption();
     void scrollsWhenSmallerThanControls();
@@ -142,6 +148,38 @@ void TestForms::nestedModal()
              QStringList({"A handler, A result 2", "B shown 1, A shown 1", "B returned 1"}));
     QVERIFY(!a.isVisible());
     QVERIFY(!b.isVisible());
+}
+
+void TestForms::windowActiveBeforeModalGetsKeyboardBack()
+{
+    TestForm a;
+    TestForm b;
+    TestForm c;
+    a.OnNotify("OpenB", [&] {
+        Later([&] {
+            QVERIFY(QTest::qWaitForWindowActive(&b));
+            QTest::mouseClick(b.Get<vcl::TButton>("Open"), Qt::LeftButton);
+        });
+        b.ShowModal();
+    });
+    b.OnNotify("OpenC", [&] {
+        Later([&] {
+            QVERIFY(QTest::qWaitForWindowActive(&c));
+            c.Close();
+        });
+        c.ShowModal();
+    });
+    a.Load("object A: TTestForm\n" + Button("Other") +
+           Button("Open", "    Left = 100\n    OnClick = OpenB\n") + "end");
+    b.Load("object B: TTestForm\n" + Button("Open", "    ModalResult = 1\n    OnClick = OpenC\n") +
+           "end");
+    c.Load("object C: TTestForm\nend");
+    a.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    QTest::mouseClick(a.Get<vcl::TButton>("Open"), Qt::LeftButton);
+    QVERIFY(!b.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&a));
+    QTRY_COMPARE(QApplication::focusWidget(), a.Get<vcl::TButton>("Open"));
 }
 
 void TestForms::staleModalResultDoesNotEndShowModal()
@@ -282,6 +320,32 @@ void TestForms::enterAndSpaceClickFocusedButton()
     QCOMPARE(firstClicks, 0);
 }
 
+void TestForms::enterElsewhereClicksDefaultButton_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("default button") << "    Default = True\n" << 1;
+    QTest::newRow("disabled default button") << "    Default = True\n    Enabled = False\n" << 0;
+    QTest::newRow("no default button") << "" << 0;
+}
+
+void TestForms::enterElsewhereClicksDefaultButton()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, clicks);
+    TestForm form;
+    int defaultClicks = 0;
+    form.OnNotify("DefClick", [&] { ++defaultClicks; });
+    form.Load("object F: TTestForm\n" + Button("Def", setting + "    OnClick = DefClick\n") +
+              "  object G: TRadioGroup\n    Top = 40\n    Height = 80\n    ItemIndex = 0\n"
+              "    Items.Strings = ('a' 'b')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<vcl::TRadioGroup>("G")->ItemButton(0)->setFocus();
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(defaultClicks, clicks);
+}
+
 void TestForms::modalResultCopiedBeforeOnClick()
 {
     TestForm form;
@@ -396,6 +460,25 @@ void TestForms::hiddenWindowKeepsFocus()
     QTRY_COMPARE(QApplication::focusWidget(), form.Get<vcl::TButton>("Second"));
 }
 
+void TestForms::lateActivationOfHiddenWindowKeepsFocus()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("First") + Button("Second", "    Left = 100\n") +
+              "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<vcl::TButton>("Second")->setFocus();
+    form.Hide();
+    // What a window manager may do just after the form was hidden; Qt then moves the focus.
+    QApplication::setActiveWindow(&form);
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(form.focusWidget(), form.Get<vcl::TButton>("First"));
+    QCOMPARE(form.ActiveControl(), form.Get<vcl::TButton>("Second"));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Get<vcl::TButton>("Second"));
+}
+
 void TestForms::tabFromTabStripGoesToChosenChoice()
 {
     TestForm form;
@@ -488,7 +571,9 @@ void TestForms::clickingChoiceChoosesAndFocuses()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* group = form.Get<vcl::TRadioGroup>("G");
     QRadioButton* choice = group->ItemButton(2);
-    QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+    // Well to the right of its short text: the whole row is the choice, as in the classic group.
+    QTest::mouseClick(choice, Qt::LeftButton, {},
+                      QPoint(choice->width() - 3, choice->height() / 2));
     QCOMPARE(group->ItemIndex(), 2);
     QCOMPARE(QApplication::focusWidget(), choice);
 }
@@ -552,20 +637,49 @@ void TestForms::dialogBorder()
     QCOMPARE(form.size(), QSize(320, 240));
 }
 
+void TestForms::sizeableBorder_data()
+{
+    QTest::addColumn<QString>("icons");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("minimize");
+    QTest::addColumn<bool>("maximize");
+    QTest::newRow("default") << "" << true << true << true;
+    QTest::newRow("system menu only") << "  BorderIcons = [biSystemMenu]\n"
+                                      << true << false << false;
+    QTest::newRow("no maximize") << "  BorderIcons = [biSystemMenu, biMinimize]\n"
+                                 << true << true << false;
+    QTest::newRow("none") << "  BorderIcons = []\n" << false << false << false;
+}
+
 void TestForms::sizeableBorder()
 {
+    QFETCH(QString, icons);
+    QFETCH(bool, close);
+    QFETCH(bool, minimize);
+    QFETCH(bool, maximize);
     TestForm form;
-    form.Load("object F: TTestForm\n  Width = 330\n  Height = 250\nend");
+    form.Load("object F: TTestForm\n  Width = 330\n  Height = 250\n" + icons + "end");
     QCOMPARE(form.windowType(), Qt::Window);
     const Qt::WindowFlags flags = form.windowFlags();
-    QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), close);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimize);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), maximize);
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(QSize(form.Width(), form.Height()), QSize(330, 250));
     // The outer size less whatever frame the platform draws.
     QCOMPARE(form.ClientWidth(), 330 - (form.frameGeometry().width() - form.width()));
+}
+
+void TestForms::storedVisibleShowsForm()
+{
+    TestForm shown;
+    shown.Load("object F: TTestForm\n  Visible = True\nend");
+    QVERIFY(shown.Visible());
+    TestForm hidden;
+    hidden.Load("object F: TTestForm\n  Visible = False\nend");
+    QVERIFY(!hidden.Visible());
 }
 
 void TestForms::titleIsCaption_data()
