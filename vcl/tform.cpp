@@ -46,8 +46,12 @@ QPoint ScreenCenterPosition(QSize screen, QSize window)
                   std::max(0, (screen.height() - window.height()) / 2));
 }
 
-TForm::TForm() : scroll_(new QScrollArea(this)), client_(new QWidget)
+TForm::TForm()
 {
+    // Made here rather than in the initialiser list: adding a child already sends this form
+    // events, which need every member in place.
+    scroll_ = new QScrollArea(this);
+    client_ = new QWidget;
     setAttribute(Qt::WA_QuitOnClose, false);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setFocusPolicy(Qt::NoFocus);
