@@ -16,8 +16,10 @@ run | test) ;;
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
-# The end-to-end test drives the real program on a private X server.
-[ "$mode" = test ] && packages+=(xvfb openbox xdotool x11-utils)
+# The end-to-end test drives the real program on a private X server and reads the results
+# window with OCR; the packaging tests validate the desktop entry and the AppStream metadata.
+[ "$mode" = test ] && packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr
+    tesseract-ocr-rus desktop-file-utils appstream)
 
 missing=()
 for package in "${packages[@]}"; do

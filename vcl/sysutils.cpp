@@ -19,7 +19,8 @@ QString TitleFromProgramPath(const QString& path)
     QString name = path.mid(std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\')) + 1);
     if (const qsizetype dot = name.lastIndexOf(u'.'); dot > 0)
         name.truncate(dot);
-    return name.left(1).toUpper() + name.mid(1).toLower();
+    // The first letter stays as stored; only the rest is lowered.
+    return name.left(1) + name.mid(1).toLower();
 }
 
 } // namespace vcl

@@ -11,7 +11,7 @@ QString IntToStr(int value);
 QString ExceptionMessageText(const QString& text);
 
 // The application title from the program file: no folder, no extension, first letter
-// capital and the rest lower case.
+// as stored and the rest lower case.
 QString TitleFromProgramPath(const QString& path);
 
 } // namespace vcl

@@ -11,17 +11,17 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/xsession.sh
 source "$here/xsession.sh"
 
-# CTest reports exit status 77 as a skipped test.
+# ./dev.sh test installs these; without them the test fails rather than passing unseen.
 packages="xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus"
 for tool in "${xsession_tools[@]}" import convert tesseract; do
     command -v "$tool" >/dev/null || {
-        echo "skipped: no $tool (needs the Debian packages $packages)"
-        exit 77
+        echo "no $tool (needs the Debian packages $packages)"
+        exit 1
     }
 done
 tesseract --list-langs 2>/dev/null | grep -qx rus || {
-    echo "skipped: tesseract has no Russian (needs the Debian packages $packages)"
-    exit 77
+    echo "tesseract has no Russian (needs the Debian packages $packages)"
+    exit 1
 }
 
 screen_w=1280

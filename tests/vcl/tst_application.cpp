@@ -121,12 +121,12 @@ void TestApplication::title_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::newRow("bare name") << "chemtest"
-                               << "Chemtest";
+                               << "chemtest";
     QTest::newRow("folder and extension") << "/x/ChemTEST.exe"
                                           << "Chemtest";
     QTest::newRow("windows folder") << "C:\\Programs\\CHEM.EXE"
                                     << "Chem";
-    QTest::newRow("last extension only") << "./quiz.v2.bin"
+    QTest::newRow("last extension only") << "./Quiz.V2.bin"
                                          << "Quiz.v2";
     QTest::newRow("cyrillic") << QString::fromUtf8("/opt/ТЕСТ") << QString::fromUtf8("Тест");
     QTest::newRow("leading dot is no extension") << "/home/.Hidden"
@@ -140,7 +140,7 @@ void TestApplication::title()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(vcl::TitleFromProgramPath(path), title);
-    QCOMPARE(vcl::Application->Title(), QString("Tst_vcl_application"));
+    QCOMPARE(vcl::Application->Title(), QString("tst_vcl_application"));
 }
 
 void TestApplication::exceptionMessageText_data()

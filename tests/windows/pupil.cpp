@@ -1,0 +1,63 @@
+#include "pupil.h"
+
+#include "vcl/tapplication.h"
+#include "vcl/tform.h"
+#include "windows/P_Res.h"
+#include "windows/P_Test.h"
+#include "windows/P_Titul.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+namespace pupil {
+
+void StartProgram()
+{
+    vcl::Application->CreateForm(Form1);
+    vcl::Application->CreateForm(U_Test);
+    vcl::Application->CreateForm(U_Res);
+}
+
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    QVERIFY2(target, "nothing to take the key");
+    QTest::keyClick(target, key, modifiers);
+}
+
+void Click(QWidget* widget)
+{
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WhileModal(vcl::TForm* form, const std::function<void()>& open,
+                const std::function<void()>& inside)
+{
+    bool ran = false;
+    bool stuck = false;
+    // Closes a form that `inside` should have ended but did not, so that a fault fails the
+    // test instead of hanging it.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, form, [&] {
+        stuck = true;
+        form->Close();
+    });
+    QTimer step;
+    step.setSingleShot(true);
+    QObject::connect(&step, &QTimer::timeout, form, [&] {
+        ran = form->isVisible() && QTest::qWaitForWindowActive(form);
+        if (ran)
+            inside();
+        watchdog.start(5000);
+    });
+    step.start(0);
+    open();
+    QVERIFY2(ran, "the form was not shown modally and made active");
+    QVERIFY2(!stuck, "the form stayed open");
+}
+
+} // namespace pupil

@@ -1,0 +1,30 @@
+#pragma once
+
+// What a pupil does to the program's windows, for the scenario tests: the windows are created
+// as the program creates them, and keys go to whatever has the focus.
+
+#include <Qt>
+#include <functional>
+
+class QWidget;
+
+namespace vcl {
+class TForm;
+}
+
+namespace pupil {
+
+// Creates the three windows in the program's order, once per test process.
+void StartProgram();
+
+// Presses a key where the keyboard focus is (or on the active window).
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+void Click(QWidget* widget);
+
+// Runs `inside` once `form` has been shown modally by `open`, and returns when `open` does.
+// A form still open five seconds after `inside` is closed and fails the test.
+void WhileModal(vcl::TForm* form, const std::function<void()>& open,
+                const std::function<void()>& inside);
+
+} // namespace pupil

@@ -1,0 +1,409 @@
+#include "pupil.h"
+#include "quiz/points.h"
+#include "vcl/tbutton.h"
+#include "vcl/tlabel.h"
+#include "vcl/tpagecontrol.h"
+#include "vcl/tradiogroup.h"
+#include "vcl/ttabsheet.h"
+#include "windows/P_Res.h"
+#include "windows/P_Test.h"
+#include "windows/P_Titul.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QTabBar>
+#include <QTest>
+#include <array>
+#include <functional>
+
+using Action = std::function<void()>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+using Pattern = std::array<int, quiz::QuestionCount>;
+
+// The point-bearing choice of each question, and its text.
+constexpr Pattern RightChoice = {0, 2, 1, 1, 2, 0, 1, 2, 0, 1, 1, 0, 1, 1, 1, 2, 2, 0, 1, 1};
+const char* const RightText[quiz::QuestionCount] = {"K",
+                                                    "магний",
+                                                    "бериллия",
+                                                    "+14",
+                                                    "2",
+                                                    "5",
+                                                    "15",
+                                                    "14",
+                                                    "2",
+                                                    "7",
+                                                    "фосфора",
+                                                    "2,8,7",
+                                                    "1 S2 [2 S2 2 P6] 3 S2 3 P4",
+                                                    "кислорода",
+                                                    "алюминий",
+                                                    "44",
+                                                    "32 гр/моль",
+                                                    "2 H2O",
+                                                    "Rb",
+                                                    "F"};
+
+// A mix of right, wrong and missing answers: 1, 4, 6, 10, 13, 17 and 20 are right.
+constexpr Pattern Mixed = {0, 0, -1, 1, 3, 0, -1, 1, 2, 1, -1, 3, 1, 0, 2, 1, 2, 3, -1, 1};
+constexpr int MixedScore = 7;
+
+struct Result {
+    QString score;
+    QString grade;
+};
+
+QTabBar* Tabs()
+{
+    return U_Test->PageControl1->tabBar();
+}
+
+void ShowPage(int question)
+{
+    Tabs()->setCurrentIndex(question - 1);
+    QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[question - 1]);
+}
+
+void ClickChoice(int question, int choice)
+{
+    ShowPage(question);
+    pupil::Click(U_Test->RadioGroup[question - 1]->ItemButton(choice));
+}
+
+void ClickPattern(const Pattern& pattern, bool backwards)
+{
+    for (int k = 0; k < quiz::QuestionCount; ++k) {
+        const int question = backwards ? quiz::QuestionCount - k : k + 1;
+        if (pattern[question - 1] >= 0)
+            ClickChoice(question, pattern[question - 1]);
+    }
+}
+
+// Starts a test from the title window, lets `answer` act in the test window and `finish` end
+// it; returns what the results window showed, closing it with Enter.
+Result TakeTest(const Action& answer, const Action& finish)
+{
+    Result result;
+    pupil::WhileModal(
+        U_Test, [] { pupil::Click(Form1->Button2); },
+        [&] {
+            answer();
+            pupil::WhileModal(U_Res, finish, [&] {
+                result = {U_Res->Label1->Caption(), U_Res->Label2->Caption()};
+                pupil::Press(Qt::Key_Return);
+            });
+        });
+    return result;
+}
+
+void PressResult()
+{
+    pupil::Click(U_Test->OKBtn);
+}
+
+void Nothing() {}
+
+} // namespace
+
+class TestTestWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        pupil::StartProgram();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    // Must run first: only the first showing is centred.
+    void firstShowingIsCentredThenStaysWhereMoved()
+    {
+        QPoint centred;
+        const QPoint moved(17, 29);
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                const QRect screen = QGuiApplication::primaryScreen()->geometry();
+                const QRect frame = U_Test->frameGeometry();
+                centred = {std::max(0, (screen.width() - frame.width()) / 2),
+                           std::max(0, (screen.height() - frame.height()) / 2)};
+                QCOMPARE(frame.topLeft(), centred);
+                QCOMPARE(U_Test->size(), QSize(710, 300));
+                U_Test->move(moved);
+                U_Test->close();
+            });
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                QCOMPARE(U_Test->frameGeometry().topLeft(), moved);
+                U_Test->close();
+            });
+    }
+
+    void pageTexts()
+    {
+        for (int n = 1; n <= quiz::QuestionCount; ++n) {
+            const QString tab = (n == 20 ? QString("B %1") : QString("В %1")).arg(n);
+            QCOMPARE(U_Test->PageControl1->indexOf(U_Test->TabSheet[n - 1]), n - 1);
+            QCOMPARE(U_Test->TabSheet[n - 1]->Caption(), tab);
+            QCOMPARE(Tabs()->tabText(n - 1), tab);
+            QCOMPARE(U_Test->RadioGroup[n - 1]->title(), n == 16 ? " Ответы" : "Ответы");
+            QCOMPARE(U_Test->RadioGroup[n - 1]->ItemCount(), quiz::ChoiceCount);
+        }
+        QCOMPARE(U_Test->windowTitle(), QString("Тальмина Р.А."));
+        QCOMPARE(U_Test->OKBtn->Caption(), QString("Результат"));
+    }
+
+    void questionTextsKeepTheirSpaces_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("3") << 3 << " Порядклвый номер (№) равен 4 у химического элемента:";
+        QTest::newRow("4") << 4 << " Заряд ядра атома кремния:";
+        QTest::newRow("9") << 9 << "Максимальное число электронов на S-подуровне: ";
+        QTest::newRow("12") << 12
+                            << " Распределению электронов по энергетическимуровням атома хлора "
+                               "соответствует ряд чисел:";
+    }
+
+    void questionTextsKeepTheirSpaces()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, text);
+        QCOMPARE(U_Test->Label[question - 1]->Caption(), text);
+        QCOMPARE(U_Test->Label[question - 1]->text(), text);
+    }
+
+    // Ties the texts of the window to the points table: the point sits on the right answer.
+    void pointBearingChoiceIsTheRightAnswer()
+    {
+        for (int n = 1; n <= quiz::QuestionCount; ++n) {
+            const int right = RightChoice[n - 1];
+            QCOMPARE(quiz::PointsFor(n, right), 1);
+            QCOMPARE(U_Test->RadioGroup[n - 1]->Items().at(right), QString(RightText[n - 1]));
+        }
+    }
+
+    void noQuestionOffersTheSameTextTwice()
+    {
+        for (const vcl::TRadioGroup* group : U_Test->RadioGroup) {
+            const QStringList items = group->Items();
+            QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
+        }
+    }
+
+    // Each page in front in turn, as the pupil sees it.
+    void questionsFitTheirPages()
+    {
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [] {
+                for (int n = 1; n <= quiz::QuestionCount; ++n) {
+                    ShowPage(n);
+                    const vcl::TLabel* label = U_Test->Label[n - 1];
+                    const QRect page = U_Test->TabSheet[n - 1]->rect();
+                    QVERIFY2(page.contains(label->geometry()), qPrintable(label->objectName()));
+                    QVERIFY(page.contains(U_Test->RadioGroup[n - 1]->geometry()));
+                    if (label->WordWrap()) {
+                        const QRect needed = label->fontMetrics().boundingRect(
+                            QRect(0, 0, label->width(), 10000), Qt::TextWordWrap, label->Caption());
+                        QVERIFY2(needed.height() <= label->height(),
+                                 qPrintable(label->objectName() + " is clipped"));
+                    }
+                }
+                U_Test->close();
+            });
+    }
+
+    void resultAtOnce()
+    {
+        const Result result = TakeTest(Nothing, PressResult);
+        QCOMPARE(result.score, QString("Ваш балл 0"));
+        QCOMPARE(result.grade, QString("Повторите тему"));
+        QCOMPARE(int(LastScore), 0);
+        QVERIFY(!U_Res->isVisible());
+        QVERIFY(!U_Test->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QCOMPARE(QApplication::focusWidget(), Form1->Button2);
+    }
+
+    // The keyboard alone: digits choose, Ctrl+Tab turns the page.
+    void everyRightAnswerFromTheKeyboard()
+    {
+        const Result result = TakeTest(
+            [] {
+                for (int n = 1; n <= quiz::QuestionCount; ++n) {
+                    QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[n - 1]);
+                    pupil::Press(Qt::Key(Qt::Key_1 + RightChoice[n - 1]));
+                    pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
+                }
+            },
+            [] { pupil::Press(Qt::Key_Escape); });
+        QCOMPARE(result.score, QString("Ваш балл 20"));
+        QCOMPARE(result.grade, QString("Отлично"));
+        QCOMPARE(int(LastScore), 20);
+    }
+
+    void answerOrderDoesNotMatter()
+    {
+        const Result forwards = TakeTest([] { ClickPattern(Mixed, false); }, PressResult);
+        const Result backwards = TakeTest([] { ClickPattern(Mixed, true); }, PressResult);
+        QCOMPARE(forwards.score, QString("Ваш балл %1").arg(MixedScore));
+        QCOMPARE(forwards.grade, QString("Удовлетворительно"));
+        QCOMPARE(backwards.score, forwards.score);
+        QCOMPARE(backwards.grade, forwards.grade);
+    }
+
+    // Question 1 is answered right first; `place` may answer one more and moves the focus.
+    void escapeAnywhereActsAsResult_data()
+    {
+        QTest::addColumn<Action>("place");
+        QTest::addColumn<int>("score");
+        QTest::newRow("tab strip") << Action([] { Tabs()->setFocus(); }) << 1;
+        QTest::newRow("result button") << Action([] { U_Test->OKBtn->setFocus(); }) << 1;
+        QTest::newRow("chosen choice on page 20") << Action([] { ClickChoice(20, 1); }) << 2;
+        QTest::newRow("page 13 chosen by key") << Action([] {
+            ShowPage(13);
+            pupil::Press(Qt::Key_2);
+        }) << 2;
+    }
+
+    void escapeAnywhereActsAsResult()
+    {
+        QFETCH(Action, place);
+        QFETCH(int, score);
+        const Result result = TakeTest(
+            [&] {
+                ClickChoice(1, 0);
+                place();
+            },
+            [] { pupil::Press(Qt::Key_Escape); });
+        QCOMPARE(result.score, QString("Ваш балл %1").arg(score));
+        QVERIFY(!U_Test->isVisible());
+    }
+
+    void closeBoxEndsWithoutResult()
+    {
+        TakeTest([] { ClickChoice(2, 2); }, PressResult);
+        QCOMPARE(int(LastScore), 1);
+        const QString scoreLine = U_Res->Label1->Caption();
+        bool resultsShown = false;
+        QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, this,
+                    [&](QWidget*, QWidget* now) { resultsShown |= now && now->window() == U_Res; });
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [] {
+                for (int n = 1; n <= quiz::QuestionCount; ++n)
+                    ClickChoice(n, RightChoice[n - 1]);
+                U_Test->close();
+            });
+        disconnect(watch);
+        QVERIFY(!resultsShown);
+        QVERIFY(!U_Test->isVisible());
+        QCOMPARE(int(LastScore), 1);
+        QCOMPARE(U_Res->Label1->Caption(), scoreLine);
+    }
+
+    void nextTestStartsClearedOnPageOne()
+    {
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [] {
+                ClickPattern(Mixed, false);
+                ClickChoice(13, 1);
+                U_Test->close();
+            });
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [] {
+                QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[0]);
+                for (const vcl::TRadioGroup* group : U_Test->RadioGroup)
+                    QCOMPARE(group->ItemIndex(), -1);
+                // The chosen choice on page 13 had the focus; page 1's group takes it over.
+                QCOMPARE(QApplication::focusWidget(), U_Test->RadioGroup[0]);
+                U_Test->close();
+            });
+    }
+
+    void secondResultReplacesTheFirst()
+    {
+        TakeTest([] { ClickPattern(RightChoice, false); }, PressResult);
+        QCOMPARE(int(LastScore), 20);
+        const Result second = TakeTest([] { ClickChoice(5, 2); }, PressResult);
+        QCOMPARE(second.score, QString("Ваш балл 1"));
+        QCOMPARE(int(LastScore), 1);
+    }
+
+    // After a click on Результат the button keeps the focus into the next test.
+    void enterEndsTheNextTestAtOnce()
+    {
+        TakeTest([] { ClickChoice(1, 0); }, PressResult);
+        const Result result = TakeTest([] { QCOMPARE(QApplication::focusWidget(), U_Test->OKBtn); },
+                                       [] { pupil::Press(Qt::Key_Return); });
+        QCOMPARE(result.score, QString("Ваш балл 0"));
+    }
+
+    void ctrlTabWrapsRound()
+    {
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [] {
+                Tabs()->setFocus();
+                pupil::Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[19]);
+                pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
+                QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[0]);
+                ClickChoice(7, 3);
+                pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
+                QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[7]);
+                U_Test->close();
+            });
+    }
+
+    void digitKeysChooseOnTheFrontPage_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("1") << int(Qt::Key_1) << Qt::KeyboardModifiers() << 0;
+        QTest::newRow("4") << int(Qt::Key_4) << Qt::KeyboardModifiers() << 3;
+        QTest::newRow("keypad 2") << int(Qt::Key_2) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << 1;
+        QTest::newRow("shift 3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                 << -1;
+        QTest::newRow("ctrl 3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << -1;
+        QTest::newRow("alt 3") << int(Qt::Key_3) << Qt::KeyboardModifiers(Qt::AltModifier) << -1;
+        QTest::newRow("5") << int(Qt::Key_5) << Qt::KeyboardModifiers() << -1;
+        QTest::newRow("0") << int(Qt::Key_0) << Qt::KeyboardModifiers() << -1;
+    }
+
+    void digitKeysChooseOnTheFrontPage()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, chosen);
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                ShowPage(6);
+                Tabs()->setFocus();
+                pupil::Press(Qt::Key(key), modifiers);
+                for (int n = 1; n <= quiz::QuestionCount; ++n)
+                    QCOMPARE(U_Test->RadioGroup[n - 1]->ItemIndex(), n == 6 ? chosen : -1);
+                if (chosen >= 0)
+                    QCOMPARE(QApplication::focusWidget(),
+                             U_Test->RadioGroup[5]->ItemButton(chosen));
+                U_Test->close();
+            });
+    }
+};
+
+QTEST_MAIN(TestTestWindow)
+#include "tst_test_window.moc"

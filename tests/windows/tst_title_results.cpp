@@ -1,0 +1,155 @@
+#include "pupil.h"
+#include "vcl/tapplication.h"
+#include "vcl/tbutton.h"
+#include "vcl/tlabel.h"
+#include "windows/P_Res.h"
+#include "windows/P_Test.h"
+#include "windows/P_Titul.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+using Action = std::function<void()>;
+Q_DECLARE_METATYPE(Action)
+
+namespace {
+
+// The size of a label that fits its text on one line.
+QSize OneLine(const vcl::TLabel* label, const QString& text)
+{
+    const QFontMetrics metrics = label->fontMetrics();
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+} // namespace
+
+class TestTitleAndResults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { pupil::StartProgram(); }
+
+    void titleTexts_data()
+    {
+        QTest::addColumn<vcl::TLabel*>("label");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Label1") << Form1->Label1 << "Электронный тест по химии";
+        QTest::newRow("Label2") << Form1->Label2 << "Периодическая система  ";
+        QTest::newRow("Label6") << Form1->Label6 << "химических элементов";
+        QTest::newRow("Label3") << Form1->Label3 << " Д.И.Менделеева.";
+        QTest::newRow("Label4") << Form1->Label4 << "Работа учителя химии";
+        QTest::newRow("Label5") << Form1->Label5 << "Тальминой Р.А.";
+        QTest::newRow("Label7") << Form1->Label7
+                                << "Особую благодарность в создании теста выражаю: Олмосову "
+                                   "Тимуру ученику 9 класса ЛСОШ, ";
+        QTest::newRow("Label8") << Form1->Label8
+                                << "а также учителю химии и биологии ТСОШ Кундиной Н.Г.";
+    }
+
+    void titleTexts()
+    {
+        QFETCH(vcl::TLabel*, label);
+        QFETCH(QString, text);
+        QCOMPARE(label->Caption(), text);
+        QCOMPARE(label->text(), text);
+        // One line, sized to the text, spaces included.
+        QCOMPARE(label->size(), OneLine(label, text));
+    }
+
+    void titleCaptions()
+    {
+        QCOMPARE(Form1->windowTitle(), QString("Тест по химии КСОШ №3"));
+        QCOMPARE(Form1->Button1->Caption(), QString("Выход"));
+        QCOMPARE(Form1->Button2->Caption(), QString("Начать"));
+        QCOMPARE(U_Res->windowTitle(), QString("Результат"));
+        QCOMPARE(U_Res->Button1->Caption(), QString("Закрыть"));
+    }
+
+    // Each row ends the program in its own way; the loop must return and leave only
+    // the title window ever shown.
+    void endingTheProgram_data()
+    {
+        QTest::addColumn<Action>("leave");
+        QTest::newRow("Enter on the focused Выход") << Action([] { pupil::Press(Qt::Key_Return); });
+        QTest::newRow("space on the focused Выход") << Action([] { pupil::Press(Qt::Key_Space); });
+        QTest::newRow("click on Выход") << Action([] { pupil::Click(Form1->Button1); });
+        QTest::newRow("close box") << Action([] { Form1->close(); });
+    }
+
+    void endingTheProgram()
+    {
+        QFETCH(Action, leave);
+        bool checked = false;
+        QTimer::singleShot(0, Form1, [&] {
+            QVERIFY(QTest::qWaitForWindowActive(Form1));
+            checked = true;
+            QVERIFY(Form1->isVisible());
+            QVERIFY(!U_Test->isVisible());
+            QVERIFY(!U_Res->isVisible());
+            QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+            leave();
+        });
+        QTimer watchdog;
+        watchdog.callOnTimeout(Form1, [] { QApplication::exit(1); });
+        watchdog.start(10000);
+        vcl::Application->Run();
+        QVERIFY2(watchdog.isActive(), "the loop did not end");
+        QVERIFY(checked);
+        QVERIFY(!Form1->isVisible());
+        // The focus stays remembered on Выход for the next row.
+        QCOMPARE(Form1->ActiveControl(), Form1->Button1);
+    }
+
+    void tabMovesBetweenTheTwoButtons()
+    {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        Form1->Button1->setFocus();
+        const QList<QWidget*> expected = {Form1->Button2, Form1->Button1, Form1->Button2};
+        for (QWidget* next : expected) {
+            pupil::Press(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+        pupil::Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Form1->Button1);
+        Form1->hide();
+    }
+
+    void resultsWindowClosesOnEnterOnly()
+    {
+        Form1->show();
+        U_Res->Label1->SetCaption("Ваш балл 7");
+        U_Res->Label2->SetCaption("Удовлетворительно");
+        pupil::WhileModal(
+            U_Res, [] { U_Res->ShowModal(); },
+            [] {
+                QCOMPARE(QApplication::focusWidget(), U_Res->Button1);
+                pupil::Press(Qt::Key_Escape);
+                QVERIFY2(U_Res->isVisible(), "Esc closed the results window");
+                pupil::Press(Qt::Key_Return);
+            });
+        QVERIFY(!U_Res->isVisible());
+        Form1->hide();
+    }
+
+    void gradeLabelWidensOnOneLine()
+    {
+        vcl::TLabel* grade = U_Res->Label2;
+        grade->SetCaption("Отлично");
+        const int shortWidth = grade->width();
+        const QString longest = "Удовлетворительно";
+        grade->SetCaption(longest);
+        QCOMPARE(grade->size(), OneLine(grade, longest));
+        QVERIFY(grade->width() > shortWidth);
+        QCOMPARE(grade->pos(), QPoint(40, 96));
+    }
+
+    void lastScoreStartsAtZero() { QCOMPARE(int(LastScore), 0); }
+};
+
+QTEST_MAIN(TestTitleAndResults)
+#include "tst_title_results.moc"
