@@ -2,7 +2,6 @@
 #include "quiz/scoring.h"
 
 #include <QTest>
-
 #include <numeric>
 #include <stdexcept>
 
