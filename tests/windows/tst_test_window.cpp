@@ -134,6 +134,8 @@ private slots:
                            std::max(0, (screen.height() - frame.height()) / 2)};
                 QCOMPARE(frame.topLeft(), centred);
                 QCOMPARE(U_Test->size(), QSize(710, 300));
+                QCOMPARE(U_Test->ActiveControl(), U_Test->PageControl1);
+                QCOMPARE(QApplication::focusWidget(), Tabs());
                 U_Test->move(moved);
                 U_Test->close();
             });
