@@ -1,3 +1,4 @@
+#include "answerkey.h"
 #include "quiz/points.h"
 #include "quiz/scoring.h"
 
@@ -5,6 +6,7 @@
 #include <numeric>
 #include <stdexcept>
 
+using answerkey::RightChoice;
 using quiz::ChoiceSet;
 using quiz::NoChoice;
 using quiz::QuestionCount;
@@ -12,10 +14,6 @@ using quiz::QuestionCount;
 Q_DECLARE_METATYPE(ChoiceSet)
 
 namespace {
-
-// The point-bearing choice of each question, written out independently of the table.
-constexpr std::array<int, QuestionCount> RightChoice = {0, 2, 1, 1, 2, 0, 1, 2, 0, 1,
-                                                        1, 0, 1, 1, 1, 2, 2, 0, 1, 1};
 
 ChoiceSet Unanswered()
 {

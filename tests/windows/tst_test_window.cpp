@@ -1,3 +1,4 @@
+#include "answerkey.h"
 #include "pupil.h"
 #include "quiz/points.h"
 #include "vcl/tbutton.h"
@@ -24,9 +25,9 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 using Pattern = std::array<int, quiz::QuestionCount>;
+using answerkey::RightChoice;
 
-// The point-bearing choice of each question, and its text.
-constexpr Pattern RightChoice = {0, 2, 1, 1, 2, 0, 1, 2, 0, 1, 1, 0, 1, 1, 1, 2, 2, 0, 1, 1};
+// The text of the point-bearing choice of each question.
 const char* const RightText[quiz::QuestionCount] = {"K",
                                                     "магний",
                                                     "бериллия",
