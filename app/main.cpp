@@ -1,4 +1,4 @@
-#include "vcl/tapplication.h"
+#include "formlib/tapplication.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
@@ -7,11 +7,11 @@
 
 int main(int argc, char* argv[])
 {
-    vcl::Application->Initialize(argc, argv);
-    vcl::Application->SetIcon(QIcon(QStringLiteral(":/MAINICON")));
-    vcl::Application->CreateForm(Form1);
-    vcl::Application->CreateForm(U_Test);
-    vcl::Application->CreateForm(U_Res);
-    vcl::Application->Run();
+    formlib::Application->Initialize(argc, argv);
+    formlib::Application->SetIcon(QIcon(QStringLiteral(":/MAINICON")));
+    formlib::Application->CreateForm(Form1);
+    formlib::Application->CreateForm(U_Test);
+    formlib::Application->CreateForm(U_Res);
+    formlib::Application->Run();
     return 0;
 }

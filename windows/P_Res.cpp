@@ -1,8 +1,8 @@
 #include "windows/P_Res.h"
 
-#include "vcl/tbutton.h"
-#include "vcl/tformbindings.h"
-#include "vcl/tlabel.h"
+#include "formlib/tbutton.h"
+#include "formlib/tformbindings.h"
+#include "formlib/tlabel.h"
 
 TU_Res* U_Res = nullptr;
 quiz::Score LastScore = 0;
@@ -12,11 +12,11 @@ void TU_Res::Button1Click()
     Close();
 }
 
-const vcl::TBindings& TU_Res::Bindings() const
+const formlib::TBindings& TU_Res::Bindings() const
 {
-    static const vcl::TFormBindings<TU_Res> bindings{
-        {vcl::Member("Label1", &TU_Res::Label1), vcl::Member("Label2", &TU_Res::Label2),
-         vcl::Member("Button1", &TU_Res::Button1)},
-        {vcl::Handler("Button1Click", &TU_Res::Button1Click)}};
+    static const formlib::TFormBindings<TU_Res> bindings{
+        {formlib::Member("Label1", &TU_Res::Label1), formlib::Member("Label2", &TU_Res::Label2),
+         formlib::Member("Button1", &TU_Res::Button1)},
+        {formlib::Handler("Button1Click", &TU_Res::Button1Click)}};
     return bindings;
 }

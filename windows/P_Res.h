@@ -1,26 +1,26 @@
 #pragma once
 
+#include "formlib/tform.h"
 #include "quiz/scoring.h"
-#include "vcl/tform.h"
 
-namespace vcl {
+namespace formlib {
 class TButton;
 class TLabel;
-} // namespace vcl
+} // namespace formlib
 
 // The results window: the score line and the grade word of the last finished test.
-class TU_Res : public vcl::TForm {
+class TU_Res : public formlib::TForm {
     Q_OBJECT
 
 public:
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TLabel* Label2 = nullptr;
-    vcl::TButton* Button1 = nullptr;
+    formlib::TLabel* Label1 = nullptr;
+    formlib::TLabel* Label2 = nullptr;
+    formlib::TButton* Button1 = nullptr;
 
     void Button1Click();
 
 private:
-    const vcl::TBindings& Bindings() const override;
+    const formlib::TBindings& Bindings() const override;
 };
 
 extern TU_Res* U_Res;

@@ -1,12 +1,12 @@
 #include "windows/P_Test.h"
 
-#include "vcl/tbutton.h"
-#include "vcl/tformbindings.h"
-#include "vcl/tlabel.h"
-#include "vcl/tpagecontrol.h"
-#include "vcl/tpanel.h"
-#include "vcl/tradiogroup.h"
-#include "vcl/ttabsheet.h"
+#include "formlib/tbutton.h"
+#include "formlib/tformbindings.h"
+#include "formlib/tlabel.h"
+#include "formlib/tpagecontrol.h"
+#include "formlib/tpanel.h"
+#include "formlib/tradiogroup.h"
+#include "formlib/ttabsheet.h"
 #include "windows/P_Res.h"
 
 #include <QRadioButton>
@@ -29,7 +29,7 @@ void TU_Test::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
     if (Key < Qt::Key_1 || Key >= Qt::Key_1 + quiz::ChoiceCount)
         return;
     const int choice = Key - Qt::Key_1;
-    vcl::TRadioGroup* group = FrontGroup();
+    formlib::TRadioGroup* group = FrontGroup();
     group->SetItemIndex(choice);
     group->ItemButton(choice)->setFocus(Qt::ShortcutFocusReason);
     Key = 0;
@@ -39,25 +39,26 @@ quiz::ChoiceSet TU_Test::Choices() const
 {
     quiz::ChoiceSet choices;
     std::transform(RadioGroup.begin(), RadioGroup.end(), choices.begin(),
-                   [](const vcl::TRadioGroup* group) { return group->ItemIndex(); });
+                   [](const formlib::TRadioGroup* group) { return group->ItemIndex(); });
     return choices;
 }
 
-vcl::TRadioGroup* TU_Test::FrontGroup() const
+formlib::TRadioGroup* TU_Test::FrontGroup() const
 {
     const auto page = std::find(TabSheet.begin(), TabSheet.end(), PageControl1->ActivePage());
     return RadioGroup[std::distance(TabSheet.begin(), page)];
 }
 
-const vcl::TBindings& TU_Test::Bindings() const
+const formlib::TBindings& TU_Test::Bindings() const
 {
-    static const vcl::TFormBindings<TU_Test> bindings{
-        {vcl::Member("Panel1", &TU_Test::Panel1),
-         vcl::Member("PageControl1", &TU_Test::PageControl1),
-         vcl::Members("TabSheet", &TU_Test::TabSheet), vcl::Members("Label", &TU_Test::Label),
-         vcl::Members("RadioGroup", &TU_Test::RadioGroup), vcl::Member("Panel2", &TU_Test::Panel2),
-         vcl::Member("OKBtn", &TU_Test::OKBtn)},
-        {vcl::Handler("OKBtnClick", &TU_Test::OKBtnClick),
-         vcl::Handler("FormKeyDown", &TU_Test::FormKeyDown)}};
+    static const formlib::TFormBindings<TU_Test> bindings{
+        {formlib::Member("Panel1", &TU_Test::Panel1),
+         formlib::Member("PageControl1", &TU_Test::PageControl1),
+         formlib::Members("TabSheet", &TU_Test::TabSheet),
+         formlib::Members("Label", &TU_Test::Label),
+         formlib::Members("RadioGroup", &TU_Test::RadioGroup),
+         formlib::Member("Panel2", &TU_Test::Panel2), formlib::Member("OKBtn", &TU_Test::OKBtn)},
+        {formlib::Handler("OKBtnClick", &TU_Test::OKBtnClick),
+         formlib::Handler("FormKeyDown", &TU_Test::FormKeyDown)}};
     return bindings;
 }

@@ -1,33 +1,33 @@
 #pragma once
 
+#include "formlib/tform.h"
 #include "quiz/scoring.h"
-#include "vcl/tform.h"
 
 #include <array>
 
-namespace vcl {
+namespace formlib {
 class TButton;
 class TLabel;
 class TPageControl;
 class TPanel;
 class TRadioGroup;
 class TTabSheet;
-} // namespace vcl
+} // namespace formlib
 
 // The test window: one page per question, each with its question label and choice group.
-class TU_Test : public vcl::TForm {
+class TU_Test : public formlib::TForm {
     Q_OBJECT
 
 public:
     template <class T> using PerQuestion = std::array<T*, quiz::QuestionCount>;
 
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TPageControl* PageControl1 = nullptr;
-    PerQuestion<vcl::TTabSheet> TabSheet{}; // TabSheet[n - 1] is TabSheet<n>
-    PerQuestion<vcl::TLabel> Label{};
-    PerQuestion<vcl::TRadioGroup> RadioGroup{};
-    vcl::TPanel* Panel2 = nullptr;
-    vcl::TButton* OKBtn = nullptr;
+    formlib::TPanel* Panel1 = nullptr;
+    formlib::TPageControl* PageControl1 = nullptr;
+    PerQuestion<formlib::TTabSheet> TabSheet{}; // TabSheet[n - 1] is TabSheet<n>
+    PerQuestion<formlib::TLabel> Label{};
+    PerQuestion<formlib::TRadioGroup> RadioGroup{};
+    formlib::TPanel* Panel2 = nullptr;
+    formlib::TButton* OKBtn = nullptr;
 
     // Finishes the test: scores the choices and shows the results window over this one.
     void OKBtnClick();
@@ -36,8 +36,8 @@ public:
 
 private:
     quiz::ChoiceSet Choices() const;
-    vcl::TRadioGroup* FrontGroup() const;
-    const vcl::TBindings& Bindings() const override;
+    formlib::TRadioGroup* FrontGroup() const;
+    const formlib::TBindings& Bindings() const override;
 };
 
 extern TU_Test* U_Test;

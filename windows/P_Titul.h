@@ -1,38 +1,38 @@
 #pragma once
 
-#include "vcl/tform.h"
+#include "formlib/tform.h"
 
-namespace vcl {
+namespace formlib {
 class TButton;
 class TImage;
 class TLabel;
 class TPanel;
-} // namespace vcl
+} // namespace formlib
 
 // The title window, the program's main window: closing it ends the program.
-class TForm1 : public vcl::TForm {
+class TForm1 : public formlib::TForm {
     Q_OBJECT
 
 public:
-    vcl::TLabel* Label1 = nullptr;
-    vcl::TLabel* Label2 = nullptr;
-    vcl::TLabel* Label3 = nullptr;
-    vcl::TLabel* Label4 = nullptr;
-    vcl::TLabel* Label5 = nullptr;
-    vcl::TLabel* Label6 = nullptr;
-    vcl::TLabel* Label7 = nullptr;
-    vcl::TLabel* Label8 = nullptr;
-    vcl::TImage* Image1 = nullptr;
-    vcl::TPanel* Panel1 = nullptr;
-    vcl::TButton* Button1 = nullptr;
-    vcl::TButton* Button2 = nullptr;
+    formlib::TLabel* Label1 = nullptr;
+    formlib::TLabel* Label2 = nullptr;
+    formlib::TLabel* Label3 = nullptr;
+    formlib::TLabel* Label4 = nullptr;
+    formlib::TLabel* Label5 = nullptr;
+    formlib::TLabel* Label6 = nullptr;
+    formlib::TLabel* Label7 = nullptr;
+    formlib::TLabel* Label8 = nullptr;
+    formlib::TImage* Image1 = nullptr;
+    formlib::TPanel* Panel1 = nullptr;
+    formlib::TButton* Button1 = nullptr;
+    formlib::TButton* Button2 = nullptr;
 
     void Button1Click();
     // Starts a test: every choice cleared, page 1 in front, the test window shown modally.
     void Button2Click();
 
 private:
-    const vcl::TBindings& Bindings() const override;
+    const formlib::TBindings& Bindings() const override;
 };
 
 extern TForm1* Form1;

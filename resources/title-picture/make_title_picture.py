@@ -6,7 +6,7 @@ the outline of the periodic table, with sodium's cell marked. It is drawn four t
 scaled down, which gives clean edges at 150 x 200.
 
 Writes resources/title.jpg (baseline JPEG, YCbCr) and puts the same bytes, as the stream of a
-TJPEGImage, into the Picture.Data block of resources/TForm1.dfm. Needs Pillow and the
+TJPEGImage, into the Picture.Data block of resources/TForm1.form. Needs Pillow and the
 Liberation fonts.
 """
 
@@ -21,7 +21,7 @@ from PIL import Image, ImageDraw, ImageFilter, ImageFont
 
 RESOURCES = Path(__file__).resolve().parent.parent
 JPEG_PATH = RESOURCES / "title.jpg"
-DFM_PATH = RESOURCES / "TForm1.dfm"
+DEFINITION_PATH = RESOURCES / "TForm1.form"
 
 WIDTH, HEIGHT = 150, 200
 SCALE = 4
@@ -246,14 +246,14 @@ def main():
     JPEG_PATH.write_bytes(jpeg)
     print(f"wrote {JPEG_PATH.name}: {len(jpeg)} bytes")
 
-    if not DFM_PATH.exists():
-        sys.exit(f"make_title_picture: {DFM_PATH.name} not found; only {JPEG_PATH.name} written")
-    old = DFM_PATH.read_bytes()
+    if not DEFINITION_PATH.exists():
+        sys.exit(f"make_title_picture: {DEFINITION_PATH.name} not found; only {JPEG_PATH.name} written")
+    old = DEFINITION_PATH.read_bytes()
     new = with_picture_data(old, stream(jpeg))
     if picture_data(new) != stream(jpeg):
         sys.exit("make_title_picture: Picture.Data does not read back as written")
-    DFM_PATH.write_bytes(new)
-    print(f"updated Picture.Data in {DFM_PATH.name}")
+    DEFINITION_PATH.write_bytes(new)
+    print(f"updated Picture.Data in {DEFINITION_PATH.name}")
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 #include "pupil.h"
 
-#include "vcl/tapplication.h"
-#include "vcl/tform.h"
+#include "formlib/tapplication.h"
+#include "formlib/tform.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
@@ -14,9 +14,9 @@ namespace pupil {
 
 void StartProgram()
 {
-    vcl::Application->CreateForm(Form1);
-    vcl::Application->CreateForm(U_Test);
-    vcl::Application->CreateForm(U_Res);
+    formlib::Application->CreateForm(Form1);
+    formlib::Application->CreateForm(U_Test);
+    formlib::Application->CreateForm(U_Res);
 }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
@@ -33,7 +33,7 @@ void Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void WhileModal(vcl::TForm* form, const std::function<void()>& open,
+void WhileModal(formlib::TForm* form, const std::function<void()>& open,
                 const std::function<void()>& inside)
 {
     bool ran = false;

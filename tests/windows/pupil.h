@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace vcl {
+namespace formlib {
 class TForm;
 }
 
@@ -24,7 +24,7 @@ void Click(QWidget* widget);
 
 // Runs `inside` once `form` has been shown modally by `open`, and returns when `open` does.
 // A form still open five seconds after `inside` is closed and fails the test.
-void WhileModal(vcl::TForm* form, const std::function<void()>& open,
+void WhileModal(formlib::TForm* form, const std::function<void()>& open,
                 const std::function<void()>& inside);
 
 } // namespace pupil

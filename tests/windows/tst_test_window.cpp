@@ -1,11 +1,11 @@
 #include "answerkey.h"
+#include "formlib/tbutton.h"
+#include "formlib/tlabel.h"
+#include "formlib/tpagecontrol.h"
+#include "formlib/tradiogroup.h"
+#include "formlib/ttabsheet.h"
 #include "pupil.h"
 #include "quiz/points.h"
-#include "vcl/tbutton.h"
-#include "vcl/tlabel.h"
-#include "vcl/tpagecontrol.h"
-#include "vcl/tradiogroup.h"
-#include "vcl/ttabsheet.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
@@ -194,7 +194,7 @@ private slots:
 
     void noQuestionOffersTheSameTextTwice()
     {
-        for (const vcl::TRadioGroup* group : U_Test->RadioGroup) {
+        for (const formlib::TRadioGroup* group : U_Test->RadioGroup) {
             const QStringList items = group->Items();
             QCOMPARE(QSet<QString>(items.begin(), items.end()).size(), items.size());
         }
@@ -208,7 +208,7 @@ private slots:
             [] {
                 for (int n = 1; n <= quiz::QuestionCount; ++n) {
                     ShowPage(n);
-                    const vcl::TLabel* label = U_Test->Label[n - 1];
+                    const formlib::TLabel* label = U_Test->Label[n - 1];
                     const QRect page = U_Test->TabSheet[n - 1]->rect();
                     QVERIFY2(page.contains(label->geometry()), qPrintable(label->objectName()));
                     QVERIFY(page.contains(U_Test->RadioGroup[n - 1]->geometry()));
@@ -326,7 +326,7 @@ private slots:
             U_Test, [] { pupil::Click(Form1->Button2); },
             [] {
                 QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[0]);
-                for (const vcl::TRadioGroup* group : U_Test->RadioGroup)
+                for (const formlib::TRadioGroup* group : U_Test->RadioGroup)
                     QCOMPARE(group->ItemIndex(), -1);
                 // The chosen choice on page 13 had the focus; page 1's group takes it over.
                 QCOMPARE(QApplication::focusWidget(), U_Test->RadioGroup[0]);

@@ -1,7 +1,7 @@
+#include "formlib/tapplication.h"
+#include "formlib/tbutton.h"
+#include "formlib/tlabel.h"
 #include "pupil.h"
-#include "vcl/tapplication.h"
-#include "vcl/tbutton.h"
-#include "vcl/tlabel.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
@@ -19,7 +19,7 @@ Q_DECLARE_METATYPE(Action)
 namespace {
 
 // The size of a label that fits its text on one line.
-QSize OneLine(const vcl::TLabel* label, const QString& text)
+QSize OneLine(const formlib::TLabel* label, const QString& text)
 {
     const QFontMetrics metrics = label->fontMetrics();
     return {metrics.horizontalAdvance(text), metrics.height()};
@@ -35,7 +35,7 @@ private slots:
 
     void titleTexts_data()
     {
-        QTest::addColumn<vcl::TLabel*>("label");
+        QTest::addColumn<formlib::TLabel*>("label");
         QTest::addColumn<QString>("text");
         QTest::newRow("Label1") << Form1->Label1 << "Электронный тест по химии";
         QTest::newRow("Label2") << Form1->Label2 << "Периодическая система  ";
@@ -52,7 +52,7 @@ private slots:
 
     void titleTexts()
     {
-        QFETCH(vcl::TLabel*, label);
+        QFETCH(formlib::TLabel*, label);
         QFETCH(QString, text);
         QCOMPARE(label->Caption(), text);
         QCOMPARE(label->text(), text);
@@ -96,7 +96,7 @@ private slots:
         QTimer watchdog;
         watchdog.callOnTimeout(Form1, [] { QApplication::exit(1); });
         watchdog.start(10000);
-        vcl::Application->Run();
+        formlib::Application->Run();
         QVERIFY2(watchdog.isActive(), "the loop did not end");
         QVERIFY(checked);
         QVERIFY(!Form1->isVisible());
@@ -138,7 +138,7 @@ private slots:
 
     void gradeLabelWidensOnOneLine()
     {
-        vcl::TLabel* grade = U_Res->Label2;
+        formlib::TLabel* grade = U_Res->Label2;
         grade->SetCaption("Отлично");
         const int shortWidth = grade->width();
         const QString longest = "Удовлетворительно";

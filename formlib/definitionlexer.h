@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace formlib {
+
+// Splits definition text into tokens; counts lines for error messages.
+class DefinitionLexer {
+public:
+    struct Token {
+        enum class Type { End, Identifier, Integer, String, Symbol };
+        Type type = Type::End;
+        QString text; // Identifier, String, Symbol
+        qint64 integer = 0;
+        int line = 0;
+
+        bool IsSymbol(QChar c) const { return type == Type::Symbol && text == c; }
+        bool IsWord(const char* word) const;
+    };
+
+    struct Error {
+        int line = 0;
+        QString reason;
+    };
+
+    explicit DefinitionLexer(QString text);
+
+    Token Next();
+    const Token& Peek();
+    // After an opening brace: the hex digits up to the closing brace, as bytes.
+    QByteArray ReadHex();
+
+private:
+    Token Scan();
+    Token ScanNumber();
+    Token ScanString();
+    void SkipSpace();
+    [[noreturn]] void Fail(const QString& reason) const;
+
+    QString text_;
+    qsizetype pos_ = 0;
+    int line_ = 1;
+    std::optional<Token> peeked_;
+};
+
+} // namespace formlib

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace formlib {
+
+// One choice of a TRadioGroup. The whole button is its click area, as in the classic
+// library; a plain QRadioButton only answers on its indicator and text.
+class TGroupButton : public QRadioButton {
+    Q_OBJECT
+public:
+    TGroupButton(const QString& text, QWidget* parent);
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+};
+
+} // namespace formlib
