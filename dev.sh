@@ -1,25 +1,34 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for the project and builds it, then starts the quiz or runs the tests.
-#   ./dev.sh run    install what is missing, build, start the quiz
-#   ./dev.sh test   install what is missing, build, run every test
-# CHEMTEST_PRESET picks another CMake preset (CI uses "asan"); under CI warnings are errors.
+# Sets up a Debian 12 machine for the project and builds it, then starts the quiz, runs the tests
+# or makes the Debian package.
+#   ./dev.sh run      install what is missing, build, start the quiz
+#   ./dev.sh test     install what is missing, build, run every test
+#   ./dev.sh package  install what is missing, build without the tests, make the .deb in
+#                     build-package/ and check it with lintian
+# CHEMTEST_PRESET picks another CMake preset for run and test (CI uses "asan"); under CI warnings
+# are errors.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-run | test) ;;
+run | test | package) ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac
 
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+case "$mode" in
 # The end-to-end test drives the real program on a private X server and reads the results
 # window with OCR; the packaging tests validate the desktop entry and the AppStream metadata.
-[ "$mode" = test ] && packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr
-    tesseract-ocr-rus desktop-file-utils appstream)
+test) packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus
+    desktop-file-utils appstream) ;;
+# CPack finds the library dependencies with dpkg-shlibdeps (dpkg-dev) and file; lintian checks
+# the package.
+package) packages+=(dpkg-dev file lintian) ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -34,14 +43,22 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 preset=${CHEMTEST_PRESET:-default}
+[ "$mode" = package ] && preset=package
+build=build
+[ "$preset" = default ] || build=build-$preset
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 cmake --preset "$preset" -DCHEMTEST_WERROR="$werror" >/dev/null
 cmake --build --preset "$preset"
 
-if [ "$mode" = run ]; then
-    build=build
-    [ "$preset" = default ] || build=build-$preset
-    exec "$build/app/chemtest"
-fi
-ctest --preset "$preset"
+case "$mode" in
+run) exec "$build/app/chemtest" ;;
+test) ctest --preset "$preset" ;;
+package)
+    # One package in the folder, so that the glob below names it alone.
+    rm -f "$build"/chemtest_*.deb
+    cpack --preset package
+    lintian --fail-on error,warning "$build"/chemtest_*.deb
+    echo "lintian passed"
+    ;;
+esac

@@ -3,12 +3,30 @@
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
 
+#include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
+
+namespace {
+
+// One icon of all the sizes the build embeds, so that a dock or a task switcher picks a sharp one.
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/MAINICON"));
+    for (const QString& file : sizes.entryList(QDir::Files))
+        icon.addFile(sizes.filePath(file));
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     formlib::Application->Initialize(argc, argv);
-    formlib::Application->SetIcon(QIcon(QStringLiteral(":/MAINICON")));
+    // Lets docks and task bars match the windows with the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("chemtest"));
+    formlib::Application->SetIcon(ApplicationIcon());
     formlib::Application->CreateForm(Form1);
     formlib::Application->CreateForm(U_Test);
     formlib::Application->CreateForm(U_Res);
