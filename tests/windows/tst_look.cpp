@@ -135,6 +135,34 @@ private slots:
         }
     }
 
+    void modalWindowStaysReachable_data()
+    {
+        QTest::addColumn<formlib::TForm*>("form");
+        QTest::newRow("test window") << static_cast<formlib::TForm*>(U_Test);
+        QTest::newRow("results window") << static_cast<formlib::TForm*>(U_Res);
+    }
+
+    // While modal, no minimise or maximise box is asked for, and a minimised modal window comes
+    // back with the title window still in sight; afterwards the form's own frame returns.
+    void modalWindowStaysReachable()
+    {
+        QFETCH(formlib::TForm*, form);
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        const Qt::WindowFlags own = form->windowFlags();
+        const Qt::WindowFlags boxes = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+        pupil::WhileModal(
+            form, [form] { form->ShowModal(); },
+            [form, boxes] {
+                QCOMPARE(form->windowFlags() & boxes, Qt::WindowFlags());
+                form->showMinimized();
+                QTRY_VERIFY(form->isVisible() && !form->isMinimized());
+                QTRY_COMPARE(QApplication::activeWindow(), form);
+                form->Close();
+            });
+        QCOMPARE(form->windowFlags(), own);
+    }
+
     void tabsInOneRow()
     {
         U_Test->Show();
