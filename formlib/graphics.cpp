@@ -1,7 +1,7 @@
 #include "formlib/graphics.h"
 
-#include <QApplication>
-#include <QPalette>
+#include "formlib/classicpalette.h"
+
 #include <array>
 
 namespace formlib {
@@ -41,22 +41,7 @@ std::optional<QColor> NamedColor(const QString& name)
         if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
             return QColor(f.rgb);
     }
-    struct System {
-        const char* name;
-        QPalette::ColorRole role;
-    };
-    // The classic scroll-bar colour is the track, which Qt styles draw in the mid-light shade.
-    static constexpr std::array system{
-        System{"clBtnFace", QPalette::Button},        System{"clScrollBar", QPalette::Midlight},
-        System{"clWindowText", QPalette::WindowText}, System{"clWindow", QPalette::Base},
-        System{"clBtnText", QPalette::ButtonText},    System{"clHighlight", QPalette::Highlight},
-    };
-    const QPalette palette = QApplication::palette();
-    for (const System& s : system) {
-        if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0)
-            return palette.color(QPalette::Active, s.role);
-    }
-    return std::nullopt;
+    return ClassicSystemColor(name);
 }
 
 QColor ColorFromInteger(qint64 value)

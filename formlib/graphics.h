@@ -9,7 +9,7 @@ namespace formlib {
 // The classic font names mapped to the metric-compatible fonts the system has.
 QString MappedFontFamily(const QString& classicName);
 
-// clRed, clBtnFace, ... (platform colours from the application palette); nullopt when unknown.
+// clRed, clBtnFace, ... (the system colours from the classic palette); nullopt when unknown.
 std::optional<QColor> NamedColor(const QString& name);
 
 // A stored integer colour, 0x00BBGGRR.

@@ -1,5 +1,7 @@
 #include "formlib/tapplication.h"
 
+#include "formlib/classicpalette.h"
+#include "formlib/classicstyle.h"
 #include "formlib/edefinitionerror.h"
 #include "formlib/sysutils.h"
 
@@ -37,6 +39,8 @@ void TApplication::Initialize(int argc, char* argv[])
         ownApp_ = std::make_unique<QApplication>(argc_, argv_);
     }
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new ClassicStyle);
+    QApplication::setPalette(ClassicPalette());
 }
 
 QString TApplication::ClassNameOf(const QMetaObject* meta)

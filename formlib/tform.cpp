@@ -2,6 +2,7 @@
 
 #include "formlib/focusorder.h"
 #include "formlib/modalresult.h"
+#include "formlib/modalwindows.h"
 #include "formlib/tapplication.h"
 #include "formlib/tbutton.h"
 #include "formlib/tcontrol.h"
@@ -91,6 +92,7 @@ int TForm::ShowModal()
     const QPointer<QWidget> previous =
         QApplication::activeWindow() ? QApplication::activeWindow() : reactivate.data();
     setWindowModality(Qt::ApplicationModal);
+    UpdateWindowFlags();
     Show();
     QEventLoop loop;
     QEventLoop* const outer = std::exchange(modalLoop_, &loop);
@@ -101,6 +103,7 @@ int TForm::ShowModal()
     modalLoop_ = outer;
     hide();
     setWindowModality(Qt::NonModal);
+    UpdateWindowFlags();
     // The window that was active before gets the keyboard back once the handler that showed
     // this form has returned: that window may be a modal form about to close as well, or a
     // new modal form may have opened meanwhile.
@@ -242,6 +245,8 @@ void TForm::UpdateWindowFlags()
         if (borderIcons_ & biMaximize)
             flags |= Qt::WindowMaximizeButtonHint;
     }
+    if (isModal())
+        flags = ModalWindows::ModalFrame(flags);
     const bool visible = isVisible();
     setWindowFlags(flags);
     if (visible)
@@ -308,8 +313,10 @@ void TForm::setVisible(bool visible)
         hiddenFocus_ = nullptr;
     }
     QWidget::setVisible(visible);
-    if (visible)
+    if (visible) {
+        ModalWindows::Watch(this);
         Activate(this);
+    }
 }
 
 bool TForm::event(QEvent* event)

@@ -158,6 +158,43 @@ client_size()
         /^ +Height:/ { ok += $2 == h } END { exit ok != 2 }'
 }
 
+# Window $1 is the topmost of the windows openbox manages.
+on_top()
+{
+    local id top
+    id=$(window "$1") || return 1
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[ ,]//')
+    detail="the topmost window is $top, \"$1\" is $(printf '0x%x' "$id")"
+    [ $((top)) -eq "$id" ]
+}
+
+# Window $1 asks for a dialog's frame with neither a minimise nor a maximise box: its window
+# type, and the functions and decorations of its Motif hints. That is all a program can say:
+# openbox offers minimising whatever the hints (the program brings a minimised modal window
+# back itself), and maximising to any window that can be resized.
+asks_no_min_max()
+{
+    local id flags functions decorations
+    id=$(window "$1") || return 1
+    detail="\"$1\" is no dialog"
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' || return 1
+    read -r flags functions decorations < <(xprop -id "$id" _MOTIF_WM_HINTS |
+        sed -n 's/.*= //; s/,//gp')
+    detail="the Motif hints of \"$1\" read flags $flags, functions $functions, decorations $decorations"
+    # Functions: all 0x1, minimise 0x8, maximise 0x10; decorations: all 0x1, minimise 0x20,
+    # maximise 0x40.
+    [ $((flags & 3)) -eq 3 ] && [ $((functions & 0x19)) -eq 0 ] && [ $((decorations & 0x61)) -eq 0 ]
+}
+
+# Window $1 is not offered maximising by the window manager.
+no_maximise_offered()
+{
+    local id
+    id=$(window "$1") || return 1
+    detail=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
+    ! grep -q MAXIMIZE <<<"$detail"
+}
+
 # Clicks at $2, $3 inside window $1's client area.
 click()
 {
@@ -335,6 +372,15 @@ close_box "$title_window"
 sleep 0.5
 running || fail "the program still running after the blocked title window's close box"
 shown "$test_window" || fail "\"$test_window\" still open after the title window's close box"
+asks_no_min_max "$test_window" || fail "\"$test_window\" asking for no minimise and no maximise box"
+no_maximise_offered "$test_window" || fail "\"$test_window\" not offered maximising"
+# Minimised, the test window comes back when the pupil turns to the title window it blocks;
+# the answers below then show that it still answers.
+xdotool windowminimize "$(window "$test_window")"
+click "$title_window" 300 100
+expect "\"$test_window\" back on the screen after minimising it and a click on \"$title_window\"" \
+    shown "$test_window"
+expect "\"$test_window\" back on top" on_top "$test_window"
 
 # Right and wrong choices, two of them changed, page 15 left empty: 14 points.
 take_test "1 key 0" "20 click 1" "2 key 3" "3 click 1" "4 click 0" "5 click 2" "6 key 3" \
@@ -344,6 +390,8 @@ press Escape
 expect_results "$last_score"
 expect "\"$results_window\" 544x248 at its design position 181,150" \
     placed "$results_window" 181 150 544 248
+asks_no_min_max "$results_window" ||
+    fail "\"$results_window\" asking for no minimise and no maximise box while it is shown modally"
 press Return
 back_at_title
 

@@ -252,24 +252,29 @@ void TestControls::namedColors_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("color");
-    const QPalette platform = QApplication::palette();
     QTest::newRow("red") << "clRed" << QColor(255, 0, 0);
     QTest::newRow("purple") << "clPurple" << QColor(128, 0, 128);
     QTest::newRow("blue") << "clBlue" << QColor(0, 0, 255);
     QTest::newRow("navy") << "clNavy" << QColor(0, 0, 128);
     QTest::newRow("black") << "clBlack" << QColor(0, 0, 0);
     QTest::newRow("white") << "clWhite" << QColor(255, 255, 255);
-    QTest::newRow("button face") << "clBtnFace" << platform.color(QPalette::Button);
-    QTest::newRow("window text") << "clWindowText" << platform.color(QPalette::WindowText);
-    QTest::newRow("window") << "clWindow" << platform.color(QPalette::Base);
-    QTest::newRow("scroll bar") << "clScrollBar" << platform.color(QPalette::Midlight);
+    // The system colours are fixed too, whatever palette the application has.
+    QTest::newRow("button face") << "clBtnFace" << QColor(240, 240, 240);
+    QTest::newRow("window text") << "clWindowText" << QColor(0, 0, 0);
+    QTest::newRow("window") << "clWindow" << QColor(255, 255, 255);
+    QTest::newRow("scroll bar") << "clScrollBar" << QColor(200, 200, 200);
+    QTest::newRow("unknown") << "clNoSuchColour" << QColor();
 }
 
 void TestControls::namedColors()
 {
     QFETCH(QString, name);
     QFETCH(QColor, color);
-    QCOMPARE(formlib::NamedColor(name), std::optional<QColor>(color));
+    const QPalette platform = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::darkBlue));
+    const std::optional<QColor> named = formlib::NamedColor(name);
+    QApplication::setPalette(platform);
+    QCOMPARE(named, color.isValid() ? std::optional<QColor>(color) : std::nullopt);
 }
 
 void TestControls::integerColors_data()

@@ -14,6 +14,9 @@ namespace pupil {
 
 void StartProgram()
 {
+    static char name[] = "chemtest";
+    char* argv[] = {name, nullptr};
+    formlib::Application->Initialize(1, argv);
     formlib::Application->CreateForm(Form1);
     formlib::Application->CreateForm(U_Test);
     formlib::Application->CreateForm(U_Res);

@@ -14,7 +14,8 @@ class TForm;
 
 namespace pupil {
 
-// Creates the three windows in the program's order, once per test process.
+// Initialises the application and creates the three windows in the program's order, once
+// per test process.
 void StartProgram();
 
 // Presses a key where the keyboard focus is (or on the active window).
