@@ -1,7 +1,7 @@
 #include "pupil.h"
 
-#include "formlib/tapplication.h"
-#include "formlib/tform.h"
+#include "formlib/application/tapplication.h"
+#include "formlib/form/tform.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
