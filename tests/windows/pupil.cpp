@@ -49,7 +49,7 @@ void WhileModal(formlib::TForm* form, const std::function<void()>& open,
     QTimer step;
     step.setSingleShot(true);
     QObject::connect(&step, &QTimer::timeout, form, [&] {
-        ran = form->isVisible() && QTest::qWaitForWindowActive(form);
+        ran = form->Visible() && QTest::qWaitForWindowActive(form);
         if (ran)
             inside();
         watchdog.start(5000);

@@ -99,7 +99,7 @@ void TestKeys::escapeDoesNotCloseModalFormByItself()
             if (!QTest::qWaitForWindowActive(&form))
                 return form.Close();
             KeyToFocus(Qt::Key_Escape);
-            stillShown = form.isVisible() && form.ModalResult() == formlib::mrNone;
+            stillShown = form.Visible() && form.ModalResult() == formlib::mrNone;
             form.Get<formlib::TButton>("Other")->Click();
         });
         QCOMPARE(form.ShowModal(), formlib::mrOk);

@@ -43,7 +43,7 @@ void TestModal::nestedModal()
     a.OnNotify("OpenB", [&] {
         events << QString("A handler, A result %1").arg(a.ModalResult());
         Later([&] {
-            events << QString("B shown %1, A shown %2").arg(b.isVisible()).arg(a.isVisible());
+            events << QString("B shown %1, A shown %2").arg(b.Visible()).arg(a.Visible());
             b.Get<formlib::TButton>("Ok")->Click();
         });
         events << QString("B returned %1").arg(b.ShowModal());
@@ -56,8 +56,8 @@ void TestModal::nestedModal()
     QCOMPARE(a.ShowModal(), formlib::mrCancel);
     QCOMPARE(events,
              QStringList({"A handler, A result 2", "B shown 1, A shown 1", "B returned 1"}));
-    QVERIFY(!a.isVisible());
-    QVERIFY(!b.isVisible());
+    QVERIFY(!a.Visible());
+    QVERIFY(!b.Visible());
 }
 
 void TestModal::windowActiveBeforeModalGetsKeyboardBack()
@@ -87,7 +87,7 @@ void TestModal::windowActiveBeforeModalGetsKeyboardBack()
     a.Show();
     QVERIFY(QTest::qWaitForWindowActive(&a));
     QTest::mouseClick(a.Get<formlib::TButton>("Open"), Qt::LeftButton);
-    QVERIFY(!b.isVisible());
+    QVERIFY(!b.Visible());
     QVERIFY(QTest::qWaitForWindowActive(&a));
     QTRY_COMPARE(QApplication::focusWidget(), a.Get<formlib::TButton>("Open"));
 }
@@ -102,7 +102,7 @@ void TestModal::staleModalResultDoesNotEndShowModal()
 
     bool ranWhileShown = false;
     Later([&] {
-        ranWhileShown = form.isVisible() && form.ModalResult() == formlib::mrNone;
+        ranWhileShown = form.Visible() && form.ModalResult() == formlib::mrNone;
         form.Close();
     });
     QCOMPARE(form.ShowModal(), formlib::mrCancel);
@@ -128,7 +128,7 @@ void TestModal::closingModalForm()
             form.Close();
     });
     QCOMPARE(form.ShowModal(), formlib::mrCancel);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!form.Visible());
 }
 
 void TestModal::modalResultCopiedBeforeOnClick()

@@ -38,7 +38,7 @@ private slots:
                   "  object L: TLabel\n    Left = 40\n    Top = 30\n"
                   "    Caption = 'Электронный тест'\n    Font.Height = -29\n"
                   "    Font.Name = 'Times New Roman'\n  end\nend");
-        form.show();
+        form.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowHandle()->devicePixelRatio(), scale);
 
