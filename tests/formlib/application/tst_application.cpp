@@ -252,7 +252,11 @@ int main(int argc, char* argv[])
                                nullptr};
     formlib::Application->Initialize(int(given.size()) - 1, given.data());
     TestApplication test;
-    return QTest::qExec(&test, argc, argv);
+    const int failed = QTest::qExec(&test, argc, argv);
+    // The program's own way out, so that Qt is taken down before main returns.
+    QTimer::singleShot(0, MainWindow, [] { MainWindow->Close(); });
+    formlib::Application->Run();
+    return failed;
 }
 
 #include "tst_application.moc"
