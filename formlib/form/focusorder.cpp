@@ -23,8 +23,7 @@ FocusRoute RouteOf(QWidget* w, std::optional<FocusRoute> route)
     return route ? *route : FocusRoute{{w}, {}};
 }
 
-} // namespace
-
+// The controls directly inside container, in TabOrder (creation order where none is given).
 QList<QWidget*> TabOrderedControls(QWidget* container)
 {
     struct Entry {
@@ -48,6 +47,8 @@ QList<QWidget*> TabOrderedControls(QWidget* container)
         ordered << e.widget;
     return ordered;
 }
+
+} // namespace
 
 QWidget* FirstFocusable(QWidget* container, FocusKind kind)
 {

@@ -8,9 +8,6 @@ namespace formlib {
 
 enum class FocusKind { TabStop, AnyFocus };
 
-// The controls directly inside container, in TabOrder (creation order where none is given).
-QList<QWidget*> TabOrderedControls(QWidget* container);
-
 // The first control inside container, in tab order, that is shown, enabled and can take the
 // focus (as a Tab stop, or at all), looked for along each control's EntryRoute.
 QWidget* FirstFocusable(QWidget* container, FocusKind kind);
