@@ -1,4 +1,4 @@
-#include "formlib/tapplication.h"
+#include "formlib/application/tapplication.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formlib/tform.h"
+#include "formlib/form/tform.h"
 #include "quiz/scoring.h"
 
 namespace formlib {
@@ -20,7 +20,7 @@ public:
     void Button1Click();
 
 private:
-    const formlib::TBindings& Bindings() const override;
+    const formlib::FormBindings& Bindings() const override;
 };
 
 extern TU_Res* U_Res;

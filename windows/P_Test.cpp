@@ -1,12 +1,12 @@
 #include "windows/P_Test.h"
 
-#include "formlib/tbutton.h"
-#include "formlib/tformbindings.h"
-#include "formlib/tlabel.h"
-#include "formlib/tpagecontrol.h"
-#include "formlib/tpanel.h"
-#include "formlib/tradiogroup.h"
-#include "formlib/ttabsheet.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
+#include "formlib/form/formbindings.h"
 #include "windows/P_Res.h"
 
 #include <QRadioButton>
@@ -14,12 +14,25 @@
 
 TU_Test* U_Test = nullptr;
 
-void TU_Test::OKBtnClick()
+void TU_Test::StartTest()
+{
+    for (formlib::TRadioGroup* group : RadioGroup)
+        group->SetItemIndex(-1);
+    PageControl1->SetActivePage(TabSheet[0]);
+    ShowModal();
+}
+
+void TU_Test::FinishTest()
 {
     LastScore = quiz::ComputeScore(Choices());
     U_Res->Label1->SetCaption(QString::fromStdString(quiz::ScoreText(LastScore)));
     U_Res->Label2->SetCaption(QString::fromStdString(quiz::GradeText(LastScore)));
     U_Res->ShowModal();
+}
+
+void TU_Test::OKBtnClick()
+{
+    FinishTest();
 }
 
 void TU_Test::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
@@ -49,9 +62,9 @@ formlib::TRadioGroup* TU_Test::FrontGroup() const
     return RadioGroup[std::distance(TabSheet.begin(), page)];
 }
 
-const formlib::TBindings& TU_Test::Bindings() const
+const formlib::FormBindings& TU_Test::Bindings() const
 {
-    static const formlib::TFormBindings<TU_Test> bindings{
+    static const formlib::FormBindings bindings{
         {formlib::Member("Panel1", &TU_Test::Panel1),
          formlib::Member("PageControl1", &TU_Test::PageControl1),
          formlib::Members("TabSheet", &TU_Test::TabSheet),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formlib/tform.h"
+#include "formlib/form/tform.h"
 #include "quiz/scoring.h"
 
 #include <array>
@@ -29,7 +29,11 @@ public:
     formlib::TPanel* Panel2 = nullptr;
     formlib::TButton* OKBtn = nullptr;
 
-    // Finishes the test: scores the choices and shows the results window over this one.
+    // Clears every choice, brings page 1 to the front and shows this window modally.
+    void StartTest();
+    // Scores the choices and shows the results window over this one.
+    void FinishTest();
+
     void OKBtnClick();
     // Keys 1 to 4 choose a choice of the front page, so the test can be taken without a mouse.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
@@ -37,7 +41,7 @@ public:
 private:
     quiz::ChoiceSet Choices() const;
     formlib::TRadioGroup* FrontGroup() const;
-    const formlib::TBindings& Bindings() const override;
+    const formlib::FormBindings& Bindings() const override;
 };
 
 extern TU_Test* U_Test;

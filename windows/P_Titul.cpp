@@ -1,13 +1,10 @@
 #include "windows/P_Titul.h"
 
-#include "formlib/tbutton.h"
-#include "formlib/tformbindings.h"
-#include "formlib/timage.h"
-#include "formlib/tlabel.h"
-#include "formlib/tpagecontrol.h"
-#include "formlib/tpanel.h"
-#include "formlib/tradiogroup.h"
-#include "formlib/ttabsheet.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/timage.h"
+#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/form/formbindings.h"
 #include "windows/P_Test.h"
 
 TForm1* Form1 = nullptr;
@@ -19,15 +16,12 @@ void TForm1::Button1Click()
 
 void TForm1::Button2Click()
 {
-    for (formlib::TRadioGroup* group : U_Test->RadioGroup)
-        group->SetItemIndex(-1);
-    U_Test->PageControl1->SetActivePage(U_Test->TabSheet[0]);
-    U_Test->ShowModal();
+    U_Test->StartTest();
 }
 
-const formlib::TBindings& TForm1::Bindings() const
+const formlib::FormBindings& TForm1::Bindings() const
 {
-    static const formlib::TFormBindings<TForm1> bindings{
+    static const formlib::FormBindings bindings{
         {formlib::Member("Label1", &TForm1::Label1), formlib::Member("Label2", &TForm1::Label2),
          formlib::Member("Label3", &TForm1::Label3), formlib::Member("Label4", &TForm1::Label4),
          formlib::Member("Label5", &TForm1::Label5), formlib::Member("Label6", &TForm1::Label6),

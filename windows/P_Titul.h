@@ -1,6 +1,6 @@
 #pragma once
 
-#include "formlib/tform.h"
+#include "formlib/form/tform.h"
 
 namespace formlib {
 class TButton;
@@ -28,11 +28,11 @@ public:
     formlib::TButton* Button2 = nullptr;
 
     void Button1Click();
-    // Starts a test: every choice cleared, page 1 in front, the test window shown modally.
+    // Starts a test in the test window.
     void Button2Click();
 
 private:
-    const formlib::TBindings& Bindings() const override;
+    const formlib::FormBindings& Bindings() const override;
 };
 
 extern TForm1* Form1;

@@ -2,12 +2,15 @@
 
 // A form for the layer's tests: it takes every stored object as a member, found by name
 // with Get<T>(), and the handlers a test registers before loading.
-#include "formlib/formbuilder.h"
-#include "formlib/tbindings.h"
-#include "formlib/tform.h"
+#include "formlib/definition/definitionobject.h"
+#include "formlib/definition/definitionparser.h"
+#include "formlib/form/formbindings.h"
+#include "formlib/form/tform.h"
+#include "formlib/loading/formbuilder.h"
 
 #include <QHash>
 #include <QPointer>
+#include <memory>
 
 class TestForm : public formlib::TForm {
 public:
@@ -21,31 +24,43 @@ public:
     }
     void OnNotify(const QString& name, formlib::TNotifyEvent handler) { notify_[name] = handler; }
     void OnKey(const QString& name, formlib::TKeyEvent handler) { key_[name] = handler; }
-    void Load(const QString& text) { formlib::LoadForm(*this, text, "TTESTFORM"); }
+
+    // Every object the text stores becomes a member, every registered handler a handler.
+    void Load(const QString& text)
+    {
+        std::vector<formlib::MemberBinding> members;
+        AddMembers(formlib::ParseDefinition(text, "TTESTFORM"), members);
+        std::vector<formlib::HandlerBinding> handlers;
+        for (auto it = notify_.cbegin(); it != notify_.cend(); ++it)
+            handlers.push_back({it.key(), [h = it.value()](formlib::TForm&) { return h; }, {}});
+        for (auto it = key_.cbegin(); it != key_.cend(); ++it)
+            handlers.push_back({it.key(), {}, [h = it.value()](formlib::TForm&) { return h; }});
+        bindings_ =
+            std::make_unique<formlib::FormBindings>(std::move(members), std::move(handlers));
+        formlib::LoadForm(*this, text, "TTESTFORM");
+    }
+
+    const formlib::FormBindings& Bindings() const override
+    {
+        static const formlib::FormBindings none{{}, {}};
+        return bindings_ ? *bindings_ : none;
+    }
 
 private:
-    class OpenBindings : public formlib::TBindings {
-    public:
-        BindResult Bind(formlib::TForm& form, const QString& name, QObject* control) const override
-        {
-            static_cast<TestForm&>(form).controls_[name] = control;
-            return BindResult::Bound;
+    void AddMembers(const formlib::DefinitionObject& object,
+                    std::vector<formlib::MemberBinding>& members)
+    {
+        for (const formlib::DefinitionObject& child : object.children) {
+            members.push_back({child.name, 1, false,
+                               [this, name = child.name](formlib::TForm&, std::size_t, QObject* c) {
+                                   controls_[name] = c;
+                                   return true;
+                               }});
+            AddMembers(child, members);
         }
-        QStringList MemberNames() const override { return {}; }
-        FoundHandler Find(formlib::TForm& form, const QString& name) const override
-        {
-            const TestForm& f = static_cast<TestForm&>(form);
-            FoundHandler found;
-            found.notify = f.notify_.value(name);
-            found.key = f.key_.value(name);
-            found.found = found.notify || found.key;
-            return found;
-        }
-    };
+    }
 
-    const formlib::TBindings& Bindings() const override { return bindings_; }
-
-    OpenBindings bindings_;
+    std::unique_ptr<formlib::FormBindings> bindings_;
     QHash<QString, QPointer<QObject>> controls_;
     QHash<QString, formlib::TNotifyEvent> notify_;
     QHash<QString, formlib::TKeyEvent> key_;

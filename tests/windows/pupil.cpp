@@ -1,7 +1,7 @@
 #include "pupil.h"
 
-#include "formlib/tapplication.h"
-#include "formlib/tform.h"
+#include "formlib/application/tapplication.h"
+#include "formlib/form/tform.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
@@ -52,7 +52,7 @@ void WhileModal(formlib::TForm* form, const std::function<void()>& open,
     QTimer step;
     step.setSingleShot(true);
     QObject::connect(&step, &QTimer::timeout, form, [&] {
-        ran = form->isVisible() && QTest::qWaitForWindowActive(form);
+        ran = form->Visible() && QTest::qWaitForWindowActive(form);
         if (ran)
             inside();
         watchdog.start(5000);

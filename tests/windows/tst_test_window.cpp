@@ -1,9 +1,9 @@
 #include "answerkey.h"
-#include "formlib/tbutton.h"
-#include "formlib/tlabel.h"
-#include "formlib/tpagecontrol.h"
-#include "formlib/tradiogroup.h"
-#include "formlib/ttabsheet.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
 #include "pupil.h"
 #include "quiz/points.h"
 #include "windows/P_Res.h"
@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 #include <array>
 #include <functional>
 
@@ -117,7 +118,7 @@ private slots:
     void initTestCase()
     {
         pupil::StartProgram();
-        Form1->show();
+        Form1->Show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
     }
 
@@ -130,21 +131,21 @@ private slots:
             U_Test, [] { pupil::Click(Form1->Button2); },
             [&] {
                 const QRect screen = QGuiApplication::primaryScreen()->geometry();
-                const QRect frame = U_Test->frameGeometry();
-                centred = {std::max(0, (screen.width() - frame.width()) / 2),
-                           std::max(0, (screen.height() - frame.height()) / 2)};
-                QCOMPARE(frame.topLeft(), centred);
-                QCOMPARE(U_Test->size(), QSize(710, 300));
+                centred = {std::max(0, (screen.width() - U_Test->Width()) / 2),
+                           std::max(0, (screen.height() - U_Test->Height()) / 2)};
+                QCOMPARE(QPoint(U_Test->Left(), U_Test->Top()), centred);
+                QCOMPARE(QSize(U_Test->ClientWidth(), U_Test->ClientHeight()), QSize(710, 300));
                 QCOMPARE(U_Test->ActiveControl(), U_Test->PageControl1);
                 QCOMPARE(QApplication::focusWidget(), Tabs());
-                U_Test->move(moved);
-                U_Test->close();
+                U_Test->SetLeft(moved.x());
+                U_Test->SetTop(moved.y());
+                U_Test->Close();
             });
         pupil::WhileModal(
             U_Test, [] { pupil::Click(Form1->Button2); },
             [&] {
-                QCOMPARE(U_Test->frameGeometry().topLeft(), moved);
-                U_Test->close();
+                QCOMPARE(QPoint(U_Test->Left(), U_Test->Top()), moved);
+                U_Test->Close();
             });
     }
 
@@ -152,13 +153,13 @@ private slots:
     {
         for (int n = 1; n <= quiz::QuestionCount; ++n) {
             const QString tab = (n == 20 ? QString("B %1") : QString("В %1")).arg(n);
-            QCOMPARE(U_Test->PageControl1->indexOf(U_Test->TabSheet[n - 1]), n - 1);
+            QCOMPARE(U_Test->TabSheet[n - 1]->PageIndex(), n - 1);
             QCOMPARE(U_Test->TabSheet[n - 1]->Caption(), tab);
             QCOMPARE(Tabs()->tabText(n - 1), tab);
-            QCOMPARE(U_Test->RadioGroup[n - 1]->title(), n == 16 ? " Ответы" : "Ответы");
+            QCOMPARE(U_Test->RadioGroup[n - 1]->Caption(), n == 16 ? " Ответы" : "Ответы");
             QCOMPARE(U_Test->RadioGroup[n - 1]->ItemCount(), quiz::ChoiceCount);
         }
-        QCOMPARE(U_Test->windowTitle(), QString("Тальмина Р.А."));
+        QCOMPARE(U_Test->Caption(), QString("Тальмина Р.А."));
         QCOMPARE(U_Test->OKBtn->Caption(), QString("Результат"));
     }
 
@@ -219,7 +220,7 @@ private slots:
                                  qPrintable(label->objectName() + " is clipped"));
                     }
                 }
-                U_Test->close();
+                U_Test->Close();
             });
     }
 
@@ -229,8 +230,8 @@ private slots:
         QCOMPARE(result.score, QString("Ваш балл 0"));
         QCOMPARE(result.grade, QString("Повторите тему"));
         QCOMPARE(int(LastScore), 0);
-        QVERIFY(!U_Res->isVisible());
-        QVERIFY(!U_Test->isVisible());
+        QVERIFY(!U_Res->Visible());
+        QVERIFY(!U_Test->Visible());
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(QApplication::focusWidget(), Form1->Button2);
     }
@@ -287,7 +288,7 @@ private slots:
             },
             [] { pupil::Press(Qt::Key_Escape); });
         QCOMPARE(result.score, QString("Ваш балл %1").arg(score));
-        QVERIFY(!U_Test->isVisible());
+        QVERIFY(!U_Test->Visible());
     }
 
     void closeBoxEndsWithoutResult()
@@ -304,11 +305,11 @@ private slots:
             [] {
                 for (int n = 1; n <= quiz::QuestionCount; ++n)
                     ClickChoice(n, RightChoice[n - 1]);
-                U_Test->close();
+                U_Test->windowHandle()->close();
             });
         disconnect(watch);
         QVERIFY(!resultsShown);
-        QVERIFY(!U_Test->isVisible());
+        QVERIFY(!U_Test->Visible());
         QCOMPARE(int(LastScore), 1);
         QCOMPARE(U_Res->Label1->Caption(), scoreLine);
     }
@@ -320,7 +321,7 @@ private slots:
             [] {
                 ClickPattern(Mixed, false);
                 ClickChoice(13, 1);
-                U_Test->close();
+                U_Test->Close();
             });
         pupil::WhileModal(
             U_Test, [] { pupil::Click(Form1->Button2); },
@@ -330,7 +331,7 @@ private slots:
                     QCOMPARE(group->ItemIndex(), -1);
                 // The chosen choice on page 13 had the focus; page 1's group takes it over.
                 QCOMPARE(QApplication::focusWidget(), U_Test->RadioGroup[0]);
-                U_Test->close();
+                U_Test->Close();
             });
     }
 
@@ -365,7 +366,7 @@ private slots:
                 ClickChoice(7, 3);
                 pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
                 QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[7]);
-                U_Test->close();
+                U_Test->Close();
             });
     }
 
@@ -403,7 +404,7 @@ private slots:
                 if (chosen >= 0)
                     QCOMPARE(QApplication::focusWidget(),
                              U_Test->RadioGroup[5]->ItemButton(chosen));
-                U_Test->close();
+                U_Test->Close();
             });
     }
 };

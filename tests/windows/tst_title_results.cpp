@@ -1,6 +1,6 @@
-#include "formlib/tapplication.h"
-#include "formlib/tbutton.h"
-#include "formlib/tlabel.h"
+#include "formlib/application/tapplication.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/tlabel.h"
 #include "pupil.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
@@ -11,6 +11,7 @@
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 
 using Action = std::function<void()>;
@@ -62,10 +63,10 @@ private slots:
 
     void titleCaptions()
     {
-        QCOMPARE(Form1->windowTitle(), QString("Тест по химии КСОШ №3"));
+        QCOMPARE(Form1->Caption(), QString("Тест по химии КСОШ №3"));
         QCOMPARE(Form1->Button1->Caption(), QString("Выход"));
         QCOMPARE(Form1->Button2->Caption(), QString("Начать"));
-        QCOMPARE(U_Res->windowTitle(), QString("Результат"));
+        QCOMPARE(U_Res->Caption(), QString("Результат"));
         QCOMPARE(U_Res->Button1->Caption(), QString("Закрыть"));
     }
 
@@ -77,7 +78,7 @@ private slots:
         QTest::newRow("Enter on the focused Выход") << Action([] { pupil::Press(Qt::Key_Return); });
         QTest::newRow("space on the focused Выход") << Action([] { pupil::Press(Qt::Key_Space); });
         QTest::newRow("click on Выход") << Action([] { pupil::Click(Form1->Button1); });
-        QTest::newRow("close box") << Action([] { Form1->close(); });
+        QTest::newRow("close box") << Action([] { Form1->windowHandle()->close(); });
     }
 
     void endingTheProgram()
@@ -87,9 +88,9 @@ private slots:
         QTimer::singleShot(0, Form1, [&] {
             QVERIFY(QTest::qWaitForWindowActive(Form1));
             checked = true;
-            QVERIFY(Form1->isVisible());
-            QVERIFY(!U_Test->isVisible());
-            QVERIFY(!U_Res->isVisible());
+            QVERIFY(Form1->Visible());
+            QVERIFY(!U_Test->Visible());
+            QVERIFY(!U_Res->Visible());
             QCOMPARE(QApplication::focusWidget(), Form1->Button1);
             leave();
         });
@@ -99,14 +100,14 @@ private slots:
         formlib::Application->Run();
         QVERIFY2(watchdog.isActive(), "the loop did not end");
         QVERIFY(checked);
-        QVERIFY(!Form1->isVisible());
+        QVERIFY(!Form1->Visible());
         // The focus stays remembered on Выход for the next row.
         QCOMPARE(Form1->ActiveControl(), Form1->Button1);
     }
 
     void tabMovesBetweenTheTwoButtons()
     {
-        Form1->show();
+        Form1->Show();
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         Form1->Button1->setFocus();
         const QList<QWidget*> expected = {Form1->Button2, Form1->Button1, Form1->Button2};
@@ -116,12 +117,12 @@ private slots:
         }
         pupil::Press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), Form1->Button1);
-        Form1->hide();
+        Form1->Hide();
     }
 
     void resultsWindowClosesOnEnterOnly()
     {
-        Form1->show();
+        Form1->Show();
         U_Res->Label1->SetCaption("Ваш балл 7");
         U_Res->Label2->SetCaption("Удовлетворительно");
         pupil::WhileModal(
@@ -129,11 +130,11 @@ private slots:
             [] {
                 QCOMPARE(QApplication::focusWidget(), U_Res->Button1);
                 pupil::Press(Qt::Key_Escape);
-                QVERIFY2(U_Res->isVisible(), "Esc closed the results window");
+                QVERIFY2(U_Res->Visible(), "Esc closed the results window");
                 pupil::Press(Qt::Key_Return);
             });
-        QVERIFY(!U_Res->isVisible());
-        Form1->hide();
+        QVERIFY(!U_Res->Visible());
+        Form1->Hide();
     }
 
     void gradeLabelWidensOnOneLine()

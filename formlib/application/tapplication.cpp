@@ -1,0 +1,151 @@
+#include "formlib/application/tapplication.h"
+
+#include "formlib/controls/classicpalette.h"
+#include "formlib/controls/classicstyle.h"
+#include "formlib/controls/handlerguard.h"
+#include "formlib/controls/sysutils.h"
+#include "formlib/definition/edefinitionerror.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <algorithm>
+
+namespace formlib {
+
+namespace {
+
+TApplication theApplication;
+
+} // namespace
+
+TApplication* const Application = &theApplication;
+
+TApplication::TApplication()
+{
+    SetExceptionHandler([](const std::exception& e) { Application->HandleException(e); });
+}
+
+TApplication::~TApplication()
+{
+    // This runs after main, when Qt's own statics may be gone: touch nothing of Qt. Run()
+    // or the QApplication's end has destroyed the forms in any orderly exit.
+    (void)ownApp_.release();
+}
+
+void TApplication::Initialize(int argc, char* argv[])
+{
+    programPath_ = argc > 0 && argv[0] ? argv[0] : "";
+    if (!QApplication::instance()) {
+        argv_[0] = programPath_.data();
+        ownApp_ = std::make_unique<QApplication>(argc_, argv_);
+    }
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new ClassicStyle);
+    QApplication::setPalette(ClassicPalette());
+}
+
+QString TApplication::ClassNameOf(const QMetaObject* meta)
+{
+    const QString name = QString::fromLatin1(meta->className());
+    return name.mid(name.lastIndexOf(u':') + 1);
+}
+
+QString TApplication::FormName(const QString& className)
+{
+    return className.toUpper();
+}
+
+void TApplication::AdoptForm(TForm* form)
+{
+    if (!ownApp_ && !cleanupRegistered_) {
+        cleanupRegistered_ = true;
+        qAddPostRoutine(DestroyFormsAtExit); // the QApplication is not ours: go before it
+    }
+    forms_.push_back(form);
+    if (!mainForm_)
+        mainForm_ = form;
+    QObject::connect(form, &TForm::Closed, form, [this, form] { FormClosed(form); });
+    // Compared, never used: by then the form is gone.
+    QObject::connect(form, &QObject::destroyed, [this, form] { FormDestroyed(form); });
+}
+
+void TApplication::FormClosed(const TForm* form)
+{
+    if (form == mainForm_)
+        Terminate();
+}
+
+void TApplication::LoadFromResource(TForm& form, const QString& name)
+{
+    QFile file(QStringLiteral(":/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EDefinitionError(name, 0, QString(), QStringLiteral("no such definition resource"));
+    LoadForm(form, QString::fromUtf8(file.readAll()), name);
+}
+
+void TApplication::DestroyForms()
+{
+    const std::vector<TForm*> forms = std::move(forms_);
+    forms_.clear();
+    for (TForm* form : forms)
+        delete form;
+    mainForm_ = nullptr;
+}
+
+void TApplication::DestroyFormsAtExit()
+{
+    Application->DestroyForms();
+}
+
+void TApplication::FormDestroyed(const TForm* form)
+{
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (mainForm_ == form)
+        mainForm_ = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->Show();
+    QEventLoop loop;
+    runLoop_ = &loop;
+    loop.exec();
+    runLoop_ = nullptr;
+    if (ownApp_) {
+        // The program ends with its main form; Qt must be torn down before main returns.
+        DestroyForms();
+        ownApp_.reset();
+    }
+}
+
+void TApplication::Terminate()
+{
+    if (runLoop_)
+        runLoop_->quit();
+}
+
+QString TApplication::Title() const
+{
+    if (!programPath_.empty())
+        return TitleFromProgramPath(QString::fromLocal8Bit(programPath_.c_str()));
+    return TitleFromProgramPath(QCoreApplication::arguments().value(0));
+}
+
+void TApplication::HandleException(const std::exception& e)
+{
+    QMessageBox box(QMessageBox::Critical, Title(),
+                    ExceptionMessageText(QString::fromUtf8(e.what())), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+void TApplication::SetIcon(const QIcon& icon)
+{
+    QApplication::setWindowIcon(icon);
+}
+
+} // namespace formlib

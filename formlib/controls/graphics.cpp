@@ -1,0 +1,52 @@
+#include "formlib/controls/graphics.h"
+
+#include "formlib/controls/classicpalette.h"
+
+#include <array>
+
+namespace formlib {
+
+QString MappedFontFamily(const QString& classicName)
+{
+    struct Mapping {
+        const char* classic;
+        const char* family;
+    };
+    static constexpr std::array mappings{
+        Mapping{"MS Sans Serif", "Liberation Sans"},
+        Mapping{"Times New Roman", "Liberation Serif"},
+    };
+    for (const Mapping& m : mappings) {
+        if (classicName.compare(QLatin1String(m.classic), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(m.family);
+    }
+    return classicName;
+}
+
+std::optional<QColor> NamedColor(const QString& name)
+{
+    struct Fixed {
+        const char* name;
+        QRgb rgb;
+    };
+    static constexpr std::array fixed{
+        Fixed{"clBlack", qRgb(0, 0, 0)},        Fixed{"clWhite", qRgb(255, 255, 255)},
+        Fixed{"clRed", qRgb(255, 0, 0)},        Fixed{"clPurple", qRgb(128, 0, 128)},
+        Fixed{"clBlue", qRgb(0, 0, 255)},       Fixed{"clNavy", qRgb(0, 0, 128)},
+        Fixed{"clGreen", qRgb(0, 128, 0)},      Fixed{"clMaroon", qRgb(128, 0, 0)},
+        Fixed{"clYellow", qRgb(255, 255, 0)},   Fixed{"clGray", qRgb(128, 128, 128)},
+        Fixed{"clSilver", qRgb(192, 192, 192)}, Fixed{"clLime", qRgb(0, 255, 0)},
+    };
+    for (const Fixed& f : fixed) {
+        if (name.compare(QLatin1String(f.name), Qt::CaseInsensitive) == 0)
+            return QColor(f.rgb);
+    }
+    return ClassicSystemColor(name);
+}
+
+QColor ColorFromInteger(qint64 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+} // namespace formlib

@@ -1,0 +1,12 @@
+#include "formlib/controls/tgroupbutton.h"
+
+namespace formlib {
+
+TGroupButton::TGroupButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+
+bool TGroupButton::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+} // namespace formlib

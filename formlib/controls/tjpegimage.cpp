@@ -1,0 +1,14 @@
+#include "formlib/controls/tjpegimage.h"
+
+namespace formlib {
+
+bool TJPEGImage::LoadFromStream(const QByteArray& stream)
+{
+    QImage decoded;
+    if (!decoded.loadFromData(stream, "JPEG"))
+        return false;
+    image_ = decoded;
+    return true;
+}
+
+} // namespace formlib

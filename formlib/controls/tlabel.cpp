@@ -1,0 +1,62 @@
+#include "formlib/controls/tlabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace formlib {
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
+    // QLabel would guess rich text from the content and collapse spaces.
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    AdjustBounds();
+}
+
+void TLabel::SetAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    AdjustBounds();
+}
+
+void TLabel::SetWordWrap(bool wrap)
+{
+    wordWrap_ = wrap;
+    AdjustBounds();
+}
+
+void TLabel::SetTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    if (transparent)
+        setAutoFillBackground(false);
+}
+
+void TLabel::AdjustBounds()
+{
+    if (Loading())
+        return;
+    const bool oneLine = autoSize_ && !wordWrap_;
+    // A fixed box wraps what is too wide; the one-line label must never wrap.
+    setWordWrap(!oneLine);
+    if (!oneLine)
+        return;
+    const QFontMetrics metrics(font());
+    resize(metrics.horizontalAdvance(text()), metrics.height());
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AdjustBounds();
+}
+
+} // namespace formlib

@@ -1,0 +1,126 @@
+#include "formlib/controls/tradiogroup.h"
+
+#include "formlib/controls/tgroupbutton.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QRadioButton>
+
+namespace formlib {
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
+{
+    setFocusPolicy(Qt::ClickFocus);
+    group_->setExclusive(true);
+    connect(group_, &QButtonGroup::idToggled, this, &TRadioGroup::UpdateTabStops);
+}
+
+QStringList TRadioGroup::Items() const
+{
+    QStringList items;
+    for (const QRadioButton* b : buttons_)
+        items << b->text();
+    return items;
+}
+
+void TRadioGroup::SetItems(const QStringList& items)
+{
+    qDeleteAll(buttons_);
+    buttons_.clear();
+    for (const QString& text : items) {
+        auto* button = new TGroupButton(text, this);
+        group_->addButton(button, int(buttons_.size()));
+        // Clicking a choice gives it the focus even while it is no Tab stop.
+        connect(button, &QAbstractButton::clicked, button,
+                [button] { button->setFocus(Qt::MouseFocusReason); });
+        buttons_ << button;
+        if (isVisible())
+            button->show();
+    }
+    ArrangeButtons();
+    UpdateTabStops();
+}
+
+int TRadioGroup::ItemCount() const
+{
+    return int(buttons_.size());
+}
+
+int TRadioGroup::ItemIndex() const
+{
+    return group_->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index >= 0 && index < ItemCount()) {
+        buttons_.at(index)->setChecked(true);
+        return;
+    }
+    if (QAbstractButton* checked = group_->checkedButton()) {
+        // An exclusive group will not let its checked button go.
+        group_->setExclusive(false);
+        checked->setChecked(false);
+        group_->setExclusive(true);
+    }
+}
+
+QRadioButton* TRadioGroup::ItemButton(int index) const
+{
+    return index >= 0 && index < ItemCount() ? buttons_.at(index) : nullptr;
+}
+
+void TRadioGroup::SetTabStop(bool tabStop)
+{
+    tabStop_ = tabStop;
+    UpdateTabStops();
+}
+
+std::optional<FocusRoute> TRadioGroup::TabRoute()
+{
+    FocusRoute route{{this}, {}};
+    for (QRadioButton* b : buttons_)
+        route.widgets << b;
+    return route;
+}
+
+std::optional<FocusRoute> TRadioGroup::EntryRoute()
+{
+    QWidget* chosen = ItemButton(ItemIndex());
+    return FocusRoute{{chosen ? chosen : this}, {}};
+}
+
+void TRadioGroup::UpdateTabStops()
+{
+    for (QRadioButton* b : buttons_)
+        b->setFocusPolicy(tabStop_ && b->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TRadioGroup::ArrangeButtons()
+{
+    if (buttons_.isEmpty())
+        return;
+    // Rows share the room below the caption evenly, as the classic group does; the style
+    // decides where its caption ends.
+    const QRect area = contentsRect();
+    const int count = int(buttons_.size());
+    const int rowHeight = area.height() / count;
+    const int top = area.top() + (area.height() % count) / 2;
+    for (int i = 0; i < count; ++i)
+        buttons_.at(i)->setGeometry(8, top + i * rowHeight, width() - 10, rowHeight);
+}
+
+void TRadioGroup::resizeEvent(QResizeEvent* event)
+{
+    QGroupBox::resizeEvent(event);
+    ArrangeButtons();
+}
+
+void TRadioGroup::changeEvent(QEvent* event)
+{
+    QGroupBox::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ArrangeButtons();
+}
+
+} // namespace formlib

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "formlib/controls/tcontrol.h"
+
+#include <QGroupBox>
+#include <QStringList>
+
+class QButtonGroup;
+class QRadioButton;
+
+namespace formlib {
+
+// A captioned group of exclusive choices in one column. A choice is a Tab stop only while
+// it is chosen; with nothing chosen the group itself can hold the focus (but is no Tab stop).
+class TRadioGroup : public QGroupBox, public TControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+
+    QString Caption() const { return title(); }
+    void SetCaption(const QString& caption) { setTitle(caption); }
+    QStringList Items() const;
+    void SetItems(const QStringList& items);
+    int ItemCount() const;
+    // -1 when nothing is chosen.
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    QRadioButton* ItemButton(int index) const;
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+
+    std::optional<FocusRoute> TabRoute() override;
+    // The chosen choice, or the group itself while nothing is chosen.
+    std::optional<FocusRoute> EntryRoute() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ArrangeButtons();
+    void UpdateTabStops();
+
+    QButtonGroup* group_ = nullptr;
+    QList<QRadioButton*> buttons_;
+    bool tabStop_ = true;
+};
+
+} // namespace formlib

@@ -1,0 +1,36 @@
+#include "formlib/controls/ttabsheet.h"
+
+#include <QTabWidget>
+
+namespace formlib {
+
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TTabSheet::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    emit CaptionChanged(caption);
+}
+
+int TTabSheet::PageIndex() const
+{
+    // A tab widget keeps its pages on a stack of its own.
+    const QWidget* stack = parentWidget();
+    const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
+    return tabs ? tabs->indexOf(this) : -1;
+}
+
+void TTabSheet::Realign()
+{
+    AlignChildren(this, rect());
+}
+
+void TTabSheet::resizeEvent(QResizeEvent*)
+{
+    Realign();
+}
+
+} // namespace formlib

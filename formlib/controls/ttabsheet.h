@@ -1,0 +1,34 @@
+#pragma once
+
+#include "formlib/controls/tcontrol.h"
+
+#include <QWidget>
+
+namespace formlib {
+
+// One page of a TPageControl; its caption is the tab's text, which the page control keeps
+// up to date through CaptionChanged.
+class TTabSheet : public QWidget, public TControl {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+public:
+    explicit TTabSheet(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+    // The page's place among its page control's pages; -1 before it is added to one.
+    int PageIndex() const;
+    void Realign() override;
+    std::optional<FocusRoute> TabRoute() override { return FocusRoute{{}, {this}}; }
+
+signals:
+    void CaptionChanged(const QString& caption);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+} // namespace formlib

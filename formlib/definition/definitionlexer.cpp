@@ -1,0 +1,207 @@
+#include "formlib/definition/definitionlexer.h"
+
+#include <QByteArray>
+#include <limits>
+
+namespace formlib {
+
+namespace {
+
+bool IsIdentStart(QChar c)
+{
+    return c.isLetter() || c == u'_';
+}
+
+bool IsIdentPart(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'_';
+}
+
+int HexDigit(QChar c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c.unicode() - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c.unicode() - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+bool DefinitionLexer::Token::IsWord(const char* word) const
+{
+    return type == Type::Identifier && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+DefinitionLexer::DefinitionLexer(QString text) : text_(std::move(text)) {}
+
+DefinitionLexer::Token DefinitionLexer::Next()
+{
+    if (peeked_) {
+        Token t = std::move(*peeked_);
+        peeked_.reset();
+        return t;
+    }
+    return Scan();
+}
+
+const DefinitionLexer::Token& DefinitionLexer::Peek()
+{
+    if (!peeked_)
+        peeked_ = Scan();
+    return *peeked_;
+}
+
+void DefinitionLexer::Fail(const QString& reason) const
+{
+    throw Error{line_, reason};
+}
+
+void DefinitionLexer::SkipSpace()
+{
+    while (pos_ < text_.size() && text_.at(pos_).isSpace()) {
+        if (text_.at(pos_) == u'\n')
+            ++line_;
+        ++pos_;
+    }
+}
+
+DefinitionLexer::Token DefinitionLexer::Scan()
+{
+    SkipSpace();
+    Token t;
+    t.line = line_;
+    if (pos_ >= text_.size())
+        return t;
+    const QChar c = text_.at(pos_);
+    if (IsIdentStart(c)) {
+        const qsizetype start = pos_;
+        // Dotted names such as Font.Height or Items.Strings are one token.
+        while (pos_ < text_.size() &&
+               (IsIdentPart(text_.at(pos_)) || (text_.at(pos_) == u'.' && pos_ + 1 < text_.size() &&
+                                                IsIdentStart(text_.at(pos_ + 1)))))
+            ++pos_;
+        t.type = Token::Type::Identifier;
+        t.text = text_.mid(start, pos_ - start);
+        return t;
+    }
+    if (c.isDigit() || c == u'-' || c == u'$')
+        return ScanNumber();
+    if (c == u'\'' || c == u'#')
+        return ScanString();
+    if (QStringLiteral("=:[](){},+").contains(c)) {
+        ++pos_;
+        t.type = Token::Type::Symbol;
+        t.text = c;
+        return t;
+    }
+    Fail(QStringLiteral("unexpected character '%1'").arg(c));
+}
+
+DefinitionLexer::Token DefinitionLexer::ScanNumber()
+{
+    Token t;
+    t.type = Token::Type::Integer;
+    t.line = line_;
+    bool negative = false;
+    if (text_.at(pos_) == u'-') {
+        negative = true;
+        ++pos_;
+    }
+    int base = 10;
+    if (pos_ < text_.size() && text_.at(pos_) == u'$') {
+        base = 16;
+        ++pos_;
+    }
+    const qsizetype start = pos_;
+    quint64 value = 0;
+    while (pos_ < text_.size()) {
+        const int digit = base == 16
+                              ? HexDigit(text_.at(pos_))
+                              : (text_.at(pos_).isDigit() ? text_.at(pos_).digitValue() : -1);
+        if (digit < 0)
+            break;
+        value = value * base + digit;
+        if (value > quint64(std::numeric_limits<qint64>::max()))
+            Fail(QStringLiteral("integer out of range"));
+        ++pos_;
+    }
+    if (pos_ == start)
+        Fail(QStringLiteral("expected digits"));
+    if (pos_ < text_.size() && IsIdentPart(text_.at(pos_)))
+        Fail(QStringLiteral("malformed number"));
+    t.integer = negative ? -qint64(value) : qint64(value);
+    return t;
+}
+
+DefinitionLexer::Token DefinitionLexer::ScanString()
+{
+    Token t;
+    t.type = Token::Type::String;
+    t.line = line_;
+    // Quoted pieces and #code characters written next to each other form one string.
+    while (pos_ < text_.size()) {
+        const QChar c = text_.at(pos_);
+        if (c == u'\'') {
+            ++pos_;
+            for (;;) {
+                if (pos_ >= text_.size() || text_.at(pos_) == u'\n')
+                    Fail(QStringLiteral("unterminated string"));
+                if (text_.at(pos_) == u'\'') {
+                    if (pos_ + 1 < text_.size() && text_.at(pos_ + 1) == u'\'') {
+                        t.text += u'\'';
+                        pos_ += 2;
+                        continue;
+                    }
+                    ++pos_;
+                    break;
+                }
+                t.text += text_.at(pos_++);
+            }
+        } else if (c == u'#') {
+            ++pos_;
+            const qsizetype start = pos_;
+            while (pos_ < text_.size() && text_.at(pos_).isDigit())
+                ++pos_;
+            bool ok = false;
+            const uint code = text_.mid(start, pos_ - start).toUInt(&ok);
+            if (!ok || code > 0x10FFFF)
+                Fail(QStringLiteral("malformed character code"));
+            t.text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        } else {
+            break;
+        }
+    }
+    return t;
+}
+
+QByteArray DefinitionLexer::ReadHex()
+{
+    Q_ASSERT(!peeked_);
+    QByteArray bytes;
+    int high = -1;
+    for (;;) {
+        SkipSpace();
+        if (pos_ >= text_.size())
+            Fail(QStringLiteral("unterminated binary data"));
+        const QChar c = text_.at(pos_++);
+        if (c == u'}')
+            break;
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            Fail(QStringLiteral("unexpected character '%1' in binary data").arg(c));
+        if (high < 0) {
+            high = digit;
+        } else {
+            bytes.append(char(high * 16 + digit));
+            high = -1;
+        }
+    }
+    if (high >= 0)
+        Fail(QStringLiteral("odd number of hex digits"));
+    return bytes;
+}
+
+} // namespace formlib

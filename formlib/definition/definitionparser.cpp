@@ -1,0 +1,164 @@
+#include "formlib/definition/definitionparser.h"
+
+#include "formlib/definition/definitionlexer.h"
+#include "formlib/definition/edefinitionerror.h"
+
+namespace formlib {
+
+namespace {
+
+using Token = DefinitionLexer::Token;
+
+class Parser {
+public:
+    explicit Parser(const QString& text) : lexer_(text) {}
+
+    DefinitionObject Document()
+    {
+        DefinitionObject root = Object();
+        if (lexer_.Peek().type != Token::Type::End)
+            Fail(lexer_.Peek().line, QStringLiteral("text after the final end"));
+        return root;
+    }
+
+    QString property; // the property being read, for messages
+
+private:
+    [[noreturn]] void Fail(int line, const QString& reason)
+    {
+        throw DefinitionLexer::Error{line, reason};
+    }
+
+    Token Expect(Token::Type type, const QString& what)
+    {
+        Token t = lexer_.Next();
+        if (t.type != type)
+            Fail(t.line, QStringLiteral("expected ") + what);
+        return t;
+    }
+
+    void ExpectSymbol(QChar c)
+    {
+        const Token t = lexer_.Next();
+        if (!t.IsSymbol(c))
+            Fail(t.line, QStringLiteral("expected '%1'").arg(c));
+    }
+
+    DefinitionObject Object()
+    {
+        const Token head = lexer_.Next();
+        if (!head.IsWord("object"))
+            Fail(head.line, QStringLiteral("expected object"));
+        DefinitionObject obj;
+        obj.line = head.line;
+        obj.name = Expect(Token::Type::Identifier, QStringLiteral("an object name")).text;
+        ExpectSymbol(u':');
+        obj.className = Expect(Token::Type::Identifier, QStringLiteral("a class name")).text;
+        for (;;) {
+            const Token& t = lexer_.Peek();
+            if (t.IsWord("end")) {
+                lexer_.Next();
+                return obj;
+            }
+            if (t.IsWord("object")) {
+                obj.children.push_back(Object());
+                continue;
+            }
+            if (t.type != Token::Type::Identifier)
+                Fail(t.line, t.type == Token::Type::End
+                                 ? QStringLiteral("missing end of object %1").arg(obj.name)
+                                 : QStringLiteral("expected a property, object or end"));
+            DefinitionProperty prop;
+            prop.line = t.line;
+            prop.name = lexer_.Next().text;
+            property = prop.name;
+            ExpectSymbol(u'=');
+            prop.value = Value();
+            property.clear();
+            obj.properties.push_back(std::move(prop));
+        }
+    }
+
+    // 'abc' + 'def' may continue a string across lines.
+    QString StringExpression(Token first)
+    {
+        QString text = first.text;
+        while (lexer_.Peek().IsSymbol(u'+')) {
+            lexer_.Next();
+            text += Expect(Token::Type::String, QStringLiteral("a string after '+'")).text;
+        }
+        return text;
+    }
+
+    DefinitionValue Value()
+    {
+        DefinitionValue v;
+        Token t = lexer_.Next();
+        switch (t.type) {
+        case Token::Type::Integer:
+            v.kind = DefinitionValue::Kind::Integer;
+            v.integer = t.integer;
+            return v;
+        case Token::Type::String:
+            v.kind = DefinitionValue::Kind::String;
+            v.text = StringExpression(std::move(t));
+            return v;
+        case Token::Type::Identifier:
+            v.kind = DefinitionValue::Kind::Identifier;
+            v.text = t.text;
+            return v;
+        case Token::Type::End:
+            Fail(t.line, QStringLiteral("expected a value"));
+        case Token::Type::Symbol:
+            break;
+        }
+        if (t.IsSymbol(u'[')) {
+            v.kind = DefinitionValue::Kind::Set;
+            if (lexer_.Peek().IsSymbol(u']')) {
+                lexer_.Next();
+                return v;
+            }
+            for (;;) {
+                v.items << Expect(Token::Type::Identifier, QStringLiteral("a set element")).text;
+                const Token sep = lexer_.Next();
+                if (sep.IsSymbol(u']'))
+                    return v;
+                if (!sep.IsSymbol(u','))
+                    Fail(sep.line, QStringLiteral("expected ',' or ']'"));
+            }
+        }
+        if (t.IsSymbol(u'(')) {
+            v.kind = DefinitionValue::Kind::StringList;
+            for (;;) {
+                Token item = lexer_.Next();
+                if (item.IsSymbol(u')'))
+                    return v;
+                if (item.type != Token::Type::String)
+                    Fail(item.line, QStringLiteral("expected a string or ')'"));
+                v.items << StringExpression(std::move(item));
+            }
+        }
+        if (t.IsSymbol(u'{')) {
+            v.kind = DefinitionValue::Kind::Binary;
+            v.data = lexer_.ReadHex();
+            return v;
+        }
+        Fail(t.line, QStringLiteral("expected a value"));
+    }
+
+    DefinitionLexer lexer_;
+};
+
+} // namespace
+
+DefinitionObject ParseDefinition(const QString& text, const QString& definitionName)
+{
+    Parser parser(text);
+    try {
+        return parser.Document();
+    } catch (const DefinitionLexer::Error& e) {
+        throw EDefinitionError(definitionName, e.line, parser.property, e.reason);
+    }
+}
+
+} // namespace formlib

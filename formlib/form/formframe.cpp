@@ -1,0 +1,177 @@
+#include "formlib/form/formframe.h"
+
+#include "formlib/form/modalwindows.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace formlib {
+
+namespace {
+
+QSize PrimaryScreenSize()
+{
+    return QGuiApplication::primaryScreen()->geometry().size();
+}
+
+} // namespace
+
+QPoint ScreenCenterPosition(QSize screen, QSize window)
+{
+    return QPoint(std::max(0, (screen.width() - window.width()) / 2),
+                  std::max(0, (screen.height() - window.height()) / 2));
+}
+
+FormFrame::FormFrame(QWidget& window) : window_(window) {}
+
+int FormFrame::Left() const
+{
+    return window_.frameGeometry().x();
+}
+
+void FormFrame::SetLeft(int left)
+{
+    window_.move(left, Top());
+}
+
+int FormFrame::Top() const
+{
+    return window_.frameGeometry().y();
+}
+
+void FormFrame::SetTop(int top)
+{
+    window_.move(Left(), top);
+}
+
+int FormFrame::Width() const
+{
+    return window_.frameGeometry().width();
+}
+
+void FormFrame::SetWidth(int width)
+{
+    pendingOuter_.setWidth(width);
+    SetClientSize(QSize(width - (Width() - window_.width()), window_.height()));
+}
+
+int FormFrame::Height() const
+{
+    return window_.frameGeometry().height();
+}
+
+void FormFrame::SetHeight(int height)
+{
+    pendingOuter_.setHeight(height);
+    SetClientSize(QSize(window_.width(), height - (Height() - window_.height())));
+}
+
+void FormFrame::SetClientWidth(int width)
+{
+    pendingOuter_.setWidth(-1);
+    SetClientSize(QSize(width, window_.height()));
+}
+
+void FormFrame::SetClientHeight(int height)
+{
+    pendingOuter_.setHeight(-1);
+    SetClientSize(QSize(window_.width(), height));
+}
+
+void FormFrame::SetClientSize(QSize size)
+{
+    size = size.expandedTo(QSize(0, 0));
+    if (borderStyle_ == TBorderStyle::bsDialog)
+        window_.setFixedSize(size);
+    else
+        window_.resize(size);
+}
+
+void FormFrame::ApplyPendingOuterSize()
+{
+    const QSize frame = window_.frameGeometry().size() - window_.size();
+    if (frame.isNull())
+        return; // the window manager has not said yet
+    const QSize outer = pendingOuter_;
+    pendingOuter_ = QSize();
+    QSize client = window_.size();
+    if (outer.width() >= 0)
+        client.setWidth(outer.width() - frame.width());
+    if (outer.height() >= 0)
+        client.setHeight(outer.height() - frame.height());
+    SetClientSize(client);
+}
+
+void FormFrame::SetBorderStyle(TBorderStyle style)
+{
+    borderStyle_ = style;
+    if (style == TBorderStyle::bsSizeable) {
+        window_.setMinimumSize(0, 0);
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    SetClientSize(window_.size());
+    UpdateWindowFlags();
+}
+
+void FormFrame::SetBorderIcons(TBorderIcons icons)
+{
+    borderIcons_ = icons;
+    UpdateWindowFlags();
+}
+
+void FormFrame::UpdateWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderStyle_ == TBorderStyle::bsDialog) {
+        flags |= Qt::Dialog;
+    } else {
+        flags |= Qt::Window;
+        if (borderIcons_ & biMinimize)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if (borderIcons_ & biMaximize)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (window_.isModal())
+        flags = ModalWindows::ModalFrame(flags);
+    const bool visible = window_.isVisible();
+    window_.setWindowFlags(flags);
+    if (visible)
+        window_.show();
+}
+
+void FormFrame::Showing(bool visible)
+{
+    if (!visible) {
+        recentre_ = false;
+        return;
+    }
+    if (shownBefore_)
+        return;
+    shownBefore_ = true;
+    if (position_ != TPosition::poScreenCenter)
+        return;
+    QSize outer = window_.frameGeometry().size();
+    if (pendingOuter_.width() >= 0)
+        outer.setWidth(pendingOuter_.width());
+    if (pendingOuter_.height() >= 0)
+        outer.setHeight(pendingOuter_.height());
+    window_.move(ScreenCenterPosition(PrimaryScreenSize(), outer));
+    // Without a stored outer size the frame is guessed as none: redo it once known.
+    recentre_ = true;
+}
+
+void FormFrame::FrameMayBeKnown()
+{
+    if (pendingOuter_.width() >= 0 || pendingOuter_.height() >= 0)
+        ApplyPendingOuterSize();
+    if (recentre_ && window_.frameGeometry().size() != window_.size()) {
+        recentre_ = false;
+        window_.move(ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size()));
+    }
+}
+
+} // namespace formlib

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+
+namespace formlib {
+
+// A form's outer frame, as the classic library counts it: Left/Top/Width/Height include the
+// window manager's frame, ClientWidth/ClientHeight do not. Qt sizes only the inside of a
+// window and learns the frame once the window is mapped, so an outer size given earlier is
+// set again then. It also keeps the border style and icons, and centres the form on its
+// first showing.
+class FormFrame {
+    Q_GADGET
+public:
+    enum class TBorderStyle { bsSizeable, bsDialog };
+    Q_ENUM(TBorderStyle)
+    enum class TPosition { poDesigned, poScreenCenter };
+    Q_ENUM(TPosition)
+    enum TBorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+    Q_DECLARE_FLAGS(TBorderIcons, TBorderIcon)
+    Q_FLAG(TBorderIcons)
+
+    explicit FormFrame(QWidget& window);
+
+    int Left() const;
+    void SetLeft(int left);
+    int Top() const;
+    void SetTop(int top);
+    int Width() const;
+    void SetWidth(int width);
+    int Height() const;
+    void SetHeight(int height);
+    void SetClientWidth(int width);
+    void SetClientHeight(int height);
+
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition position) { position_ = position; }
+
+    // Sets the window's flags from the border style and icons.
+    void UpdateWindowFlags();
+    // Called before the window is shown or hidden.
+    void Showing(bool visible);
+    // Called on every event of the window: the frame may be known by now.
+    void FrameMayBeKnown();
+
+private:
+    void SetClientSize(QSize size);
+    void ApplyPendingOuterSize();
+
+    QWidget& window_;
+    TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
+    TBorderIcons borderIcons_ = {biSystemMenu, biMinimize, biMaximize};
+    TPosition position_ = TPosition::poDesigned;
+    bool shownBefore_ = false;
+    bool recentre_ = false;
+    // Width/Height given before the window manager told the frame size: redone once known.
+    QSize pendingOuter_;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(FormFrame::TBorderIcons)
+
+using TBorderStyle = FormFrame::TBorderStyle;
+using TPosition = FormFrame::TPosition;
+using TBorderIcon = FormFrame::TBorderIcon;
+using TBorderIcons = FormFrame::TBorderIcons;
+
+// Where poScreenCenter puts a window of outer size `window` on a screen of size `screen`.
+QPoint ScreenCenterPosition(QSize screen, QSize window);
+
+} // namespace formlib

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "formlib/controls/events.h"
+
+class QKeyEvent;
+class QWidget;
+
+namespace formlib {
+
+class TButton;
+
+// The keys a form sees before its focused control: the KeyPreview handler, Esc for the
+// Cancel button, Enter for the focused or the Default button, and Ctrl+Tab for pages.
+// One application-wide event filter hands every key press to the keys of its window.
+class FormKeys {
+public:
+    explicit FormKeys(QWidget& window);
+    ~FormKeys();
+    FormKeys(const FormKeys&) = delete;
+    FormKeys& operator=(const FormKeys&) = delete;
+
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool preview) { keyPreview_ = preview; }
+    void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
+
+    // True when the key was used up here; otherwise it goes on to receiver.
+    bool Take(QWidget* receiver, const QKeyEvent* event);
+
+private:
+    bool Preview(const QKeyEvent* event);
+    bool DialogKey(QWidget* receiver, const QKeyEvent* event);
+    TButton* FindButton(bool (TButton::*role)() const) const;
+
+    QWidget& window_;
+    bool keyPreview_ = false;
+    TKeyEvent onKeyDown_;
+};
+
+} // namespace formlib

@@ -1,0 +1,220 @@
+#include "formlib/form/tform.h"
+
+#include "formlib/controls/modalresult.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/ttabsheet.h"
+#include "formlib/form/clientlayout.h"
+#include "formlib/form/focusorder.h"
+#include "formlib/form/modalwindows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTimer>
+
+namespace formlib {
+
+namespace {
+
+// The window a modal form that just closed hands the keyboard back to.
+QPointer<QWidget> reactivate;
+
+void Activate(QWidget* window)
+{
+    window->activateWindow();
+    // A platform may keep a hidden window as its focus window (offscreen does), and then
+    // showing it again brings no activation: the widgets would never get the focus back.
+    if (QGuiApplication::focusWindow() == window->windowHandle() &&
+        QApplication::activeWindow() != window)
+        QApplication::setActiveWindow(window);
+}
+
+} // namespace
+
+TForm::TForm()
+{
+    // Made here rather than in the initialiser list: adding a child already sends this form
+    // events, which need every member in place.
+    scroll_ = new QScrollArea(this);
+    client_ = new QWidget;
+    layout_ = new ClientLayout(client_);
+    setAttribute(Qt::WA_QuitOnClose, false);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(true);
+    scroll_->setWidget(client_);
+    client_->setFocusPolicy(Qt::NoFocus);
+    frame_.UpdateWindowFlags();
+}
+
+TForm::~TForm() = default;
+
+void TForm::SetCaption(const QString& caption)
+{
+    caption_ = caption;
+    // Qt reads "[*]" as the modified-marker placeholder; a doubled one shows as itself.
+    QString title = caption;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
+}
+
+void TForm::SetModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != mrNone && modalLoop_)
+        modalLoop_->quit();
+}
+
+int TForm::ShowModal()
+{
+    // A result left over from an earlier showing must not end this one.
+    modalResult_ = mrNone;
+    const QPointer<QWidget> previous =
+        QApplication::activeWindow() ? QApplication::activeWindow() : reactivate.data();
+    setWindowModality(Qt::ApplicationModal);
+    frame_.UpdateWindowFlags();
+    Show();
+    QEventLoop loop;
+    QEventLoop* const outer = std::exchange(modalLoop_, &loop);
+    while (modalResult_ == mrNone) {
+        if (loop.exec(QEventLoop::DialogExec) != 0)
+            break; // the whole application is quitting
+    }
+    modalLoop_ = outer;
+    hide();
+    setWindowModality(Qt::NonModal);
+    frame_.UpdateWindowFlags();
+    // The window that was active before gets the keyboard back once the handler that showed
+    // this form has returned: that window may be a modal form about to close as well, or a
+    // new modal form may have opened meanwhile.
+    reactivate = previous;
+    QTimer::singleShot(0, qApp, [] {
+        QWidget* const target = std::exchange(reactivate, nullptr);
+        const QWidget* const modal = QApplication::activeModalWidget();
+        if (target && target->isVisible() && (!modal || modal == target))
+            Activate(target);
+    });
+    return modalResult_;
+}
+
+void TForm::Show()
+{
+    // A window being mapped comes up on top by itself; one already shown is brought there.
+    if (isVisible())
+        raise();
+    show();
+}
+
+void TForm::Close()
+{
+    close();
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    if (modalLoop_) {
+        // Closing a modal form, by Close() or by its close box, is a cancel.
+        event->ignore();
+        SetModalResult(mrCancel);
+        return;
+    }
+    event->accept();
+    emit Closed();
+}
+
+QWidget* TForm::RememberedFocus() const
+{
+    return !isVisible() && hiddenFocus_ ? hiddenFocus_.data() : focusWidget();
+}
+
+void TForm::SetRememberedFocus(QWidget* control)
+{
+    control->setFocus(Qt::OtherFocusReason);
+    if (!isVisible())
+        hiddenFocus_ = control;
+}
+
+QWidget* TForm::ActiveControl() const
+{
+    QWidget* focus = RememberedFocus();
+    if (!focus || focus == this || !isAncestorOf(focus))
+        return nullptr;
+    if (auto* pages = qobject_cast<TPageControl*>(focus->parentWidget());
+        pages && pages->tabBar() == focus)
+        return pages;
+    return focus;
+}
+
+void TForm::Loaded()
+{
+    const QList<QWidget*> chain = FocusChain(client_);
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    for (TButton* button : client_->findChildren<TButton*>())
+        connect(button, &TButton::ModalResultClicked, this, &TForm::SetModalResult,
+                Qt::UniqueConnection);
+    for (TPageControl* pages : client_->findChildren<TPageControl*>())
+        connect(pages, &TPageControl::PageChanged, this, &TForm::PageChanged, Qt::UniqueConnection);
+    layout_->Loaded();
+}
+
+void TForm::PageChanged(TTabSheet* behind, TTabSheet* front)
+{
+    if (!behind || !front)
+        return;
+    // Qt has already moved a visible focus from the page gone behind onto the new one; the
+    // classic rule takes the new page's first control rather than the one it remembers.
+    const QWidget* focus = RememberedFocus();
+    if (!focus || !(behind->isAncestorOf(focus) || front == focus || front->isAncestorOf(focus)))
+        return;
+    if (QWidget* first = FirstFocusable(front, FocusKind::AnyFocus))
+        SetRememberedFocus(first);
+}
+
+void TForm::setVisible(bool visible)
+{
+    frame_.Showing(visible);
+    if (!visible) {
+        if (isVisible()) {
+            hiddenFocus_ = focusWidget();
+            focusDisturbed_ = false;
+        }
+    } else if (!isVisible()) {
+        // A window manager may activate a window just after it was hidden (say, the form
+        // under a closing modal one), and Qt then moves its focus for want of a visible one.
+        if (focusDisturbed_ && hiddenFocus_ && isAncestorOf(hiddenFocus_))
+            hiddenFocus_->setFocus(Qt::OtherFocusReason);
+        focusDisturbed_ = false;
+        hiddenFocus_ = nullptr;
+    }
+    QWidget::setVisible(visible);
+    if (visible) {
+        ModalWindows::Watch(this);
+        Activate(this);
+    }
+}
+
+bool TForm::event(QEvent* event)
+{
+    frame_.FrameMayBeKnown();
+    if (event->type() == QEvent::WindowActivate && !isVisible())
+        focusDisturbed_ = true;
+    if (event->type() == QEvent::WindowActivate && isVisible()) {
+        QWidget* focus = focusWidget();
+        if (!focus || !isAncestorOf(focus)) {
+            if (QWidget* first = FirstFocusable(client_, FocusKind::TabStop))
+                first->setFocus(Qt::ActiveWindowFocusReason);
+        }
+    }
+    return QWidget::event(event);
+}
+
+void TForm::resizeEvent(QResizeEvent*)
+{
+    scroll_->setGeometry(rect());
+}
+
+} // namespace formlib

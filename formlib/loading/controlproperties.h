@@ -1,0 +1,48 @@
+#pragma once
+
+#include "formlib/controls/tcontrol.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace formlib {
+
+// The stored properties that every control has, whatever its Qt base, for the loader to set
+// through the meta-object like a control's own Q_PROPERTYs.
+class ControlProperties {
+    Q_GADGET
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(formlib::TAlign Align READ Align WRITE SetAlign)
+    // Unsigned, so that a definition cannot give a negative one.
+    Q_PROPERTY(uint TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+public:
+    ControlProperties(QWidget& widget, TControl& control) : widget_(widget), control_(control) {}
+
+    int Left() const { return widget_.x(); }
+    void SetLeft(int left) { widget_.move(left, widget_.y()); }
+    int Top() const { return widget_.y(); }
+    void SetTop(int top) { widget_.move(widget_.x(), top); }
+    int Width() const { return widget_.width(); }
+    void SetWidth(int width) { widget_.resize(width, widget_.height()); }
+    int Height() const { return widget_.height(); }
+    void SetHeight(int height) { widget_.resize(widget_.width(), height); }
+    TAlign Align() const { return control_.Align(); }
+    void SetAlign(TAlign align) { control_.SetAlign(align); }
+    uint TabOrder() const { return uint(std::max(control_.TabOrder(), 0)); }
+    void SetTabOrder(uint order) { control_.SetTabOrder(int(order)); }
+    bool Visible() const { return !widget_.isHidden(); }
+    void SetVisible(bool visible) { widget_.setVisible(visible); }
+    bool Enabled() const { return widget_.isEnabled(); }
+    void SetEnabled(bool enabled) { widget_.setEnabled(enabled); }
+
+private:
+    QWidget& widget_;
+    TControl& control_;
+};
+
+} // namespace formlib

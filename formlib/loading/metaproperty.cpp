@@ -1,0 +1,44 @@
+#include "formlib/loading/metaproperty.h"
+
+#include "formlib/loading/propertycontext.h"
+
+namespace formlib {
+
+std::optional<QMetaProperty> DeclaredProperty(const QMetaObject& meta, const QString& name)
+{
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        if (name.compare(QLatin1String(property.name()), Qt::CaseInsensitive) == 0)
+            return property;
+    }
+    return std::nullopt;
+}
+
+QVariant StoredValue(const QMetaProperty& property, const DefinitionValue& v,
+                     PropertyContext& context)
+{
+    if (property.isFlagType())
+        return context.FlagsValue(v, property.enumerator());
+    if (property.isEnumType())
+        return context.EnumValue(v, property.enumerator());
+    switch (property.metaType().id()) {
+    case QMetaType::Int:
+        return context.Integer(v);
+    case QMetaType::UInt: {
+        const int value = context.Integer(v);
+        if (value < 0)
+            context.Fail(QStringLiteral("must not be negative"));
+        return uint(value);
+    }
+    case QMetaType::Bool:
+        return context.Boolean(v);
+    case QMetaType::QString:
+        return context.String(v);
+    case QMetaType::QStringList:
+        return context.Strings(v);
+    default:
+        context.Fail(QStringLiteral("no stored form for a %1").arg(property.typeName()));
+    }
+}
+
+} // namespace formlib

@@ -1,0 +1,190 @@
+#include "formlib/loading/propertycontext.h"
+
+#include "formlib/controls/graphics.h"
+#include "formlib/definition/definitionvalue.h"
+#include "formlib/definition/edefinitionerror.h"
+#include "formlib/form/formbindings.h"
+
+#include <limits>
+
+namespace formlib {
+
+PropertyContext::PropertyContext(TForm& form, const FormBindings& bindings, QString definitionName)
+    : form_(form), bindings_(bindings), definition_(std::move(definitionName))
+{
+}
+
+void PropertyContext::SetLocation(int line, const QString& property)
+{
+    line_ = line;
+    property_ = property;
+}
+
+void PropertyContext::Fail(const QString& reason) const
+{
+    throw EDefinitionError(definition_, line_, property_, reason);
+}
+
+int PropertyContext::Integer(const DefinitionValue& v) const
+{
+    if (v.kind != DefinitionValue::Kind::Integer)
+        Fail(QStringLiteral("expected an integer"));
+    if (v.integer < std::numeric_limits<int>::min() || v.integer > std::numeric_limits<int>::max())
+        Fail(QStringLiteral("integer out of range"));
+    return int(v.integer);
+}
+
+bool PropertyContext::Boolean(const DefinitionValue& v) const
+{
+    if (v.kind == DefinitionValue::Kind::Identifier) {
+        if (v.text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (v.text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
+    }
+    Fail(QStringLiteral("expected True or False"));
+}
+
+QString PropertyContext::String(const DefinitionValue& v) const
+{
+    if (v.kind != DefinitionValue::Kind::String)
+        Fail(QStringLiteral("expected a string"));
+    return v.text;
+}
+
+QString PropertyContext::Identifier(const DefinitionValue& v) const
+{
+    if (v.kind != DefinitionValue::Kind::Identifier)
+        Fail(QStringLiteral("expected an identifier"));
+    return v.text;
+}
+
+QStringList PropertyContext::Strings(const DefinitionValue& v) const
+{
+    if (v.kind != DefinitionValue::Kind::StringList)
+        Fail(QStringLiteral("expected a list of strings"));
+    return v.items;
+}
+
+QByteArray PropertyContext::Binary(const DefinitionValue& v) const
+{
+    if (v.kind != DefinitionValue::Kind::Binary)
+        Fail(QStringLiteral("expected binary data"));
+    return v.data;
+}
+
+QColor PropertyContext::Color(const DefinitionValue& v) const
+{
+    if (v.kind == DefinitionValue::Kind::Integer) {
+        if (v.integer < 0 || v.integer > 0xFFFFFF)
+            Fail(QStringLiteral("colour out of range"));
+        return ColorFromInteger(v.integer);
+    }
+    if (v.kind != DefinitionValue::Kind::Identifier)
+        Fail(QStringLiteral("expected a colour"));
+    const std::optional<QColor> named = NamedColor(v.text);
+    if (!named)
+        Fail(QStringLiteral("unknown colour \"%1\"").arg(v.text));
+    return *named;
+}
+
+namespace {
+
+qsizetype IndexOf(const QStringList& names, const QString& name)
+{
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+namespace {
+
+QStringList Keys(const QMetaEnum& names)
+{
+    QStringList keys;
+    for (int i = 0; i < names.keyCount(); ++i)
+        keys << QString::fromLatin1(names.key(i));
+    return keys;
+}
+
+} // namespace
+
+int PropertyContext::EnumValue(const DefinitionValue& v, const QMetaEnum& names) const
+{
+    return names.value(Choice(v, Keys(names)));
+}
+
+int PropertyContext::FlagsValue(const DefinitionValue& v, const QMetaEnum& names) const
+{
+    const int bits = Flags(v, Keys(names));
+    int value = 0;
+    for (int i = 0; i < names.keyCount(); ++i) {
+        if (bits & (1 << i))
+            value |= names.value(i);
+    }
+    return value;
+}
+
+int PropertyContext::Choice(const DefinitionValue& v, const QStringList& names) const
+{
+    const QString name = Identifier(v);
+    const qsizetype index = IndexOf(names, name);
+    if (index < 0)
+        Fail(QStringLiteral("unknown value \"%1\"").arg(name));
+    return int(index);
+}
+
+int PropertyContext::Flags(const DefinitionValue& v, const QStringList& names) const
+{
+    if (v.kind != DefinitionValue::Kind::Set)
+        Fail(QStringLiteral("expected a set"));
+    int flags = 0;
+    for (const QString& item : v.items) {
+        const qsizetype index = IndexOf(names, item);
+        if (index < 0)
+            Fail(QStringLiteral("unknown set element \"%1\"").arg(item));
+        flags |= 1 << index;
+    }
+    return flags;
+}
+
+const HandlerBinding& PropertyContext::FindHandler(const DefinitionValue& v, bool key) const
+{
+    const QString name = Identifier(v);
+    const HandlerBinding* found = bindings_.FindHandler(name);
+    if (!found)
+        Fail(QStringLiteral("unknown handler \"%1\"").arg(name));
+    if (!(key ? bool(found->key) : bool(found->notify)))
+        Fail(QStringLiteral("handler \"%1\" is of the wrong kind").arg(name));
+    return *found;
+}
+
+TNotifyEvent PropertyContext::NotifyHandler(const DefinitionValue& v) const
+{
+    return FindHandler(v, false).notify(form_);
+}
+
+TKeyEvent PropertyContext::KeyHandler(const DefinitionValue& v) const
+{
+    return FindHandler(v, true).key(form_);
+}
+
+void PropertyContext::Defer(std::function<void()> step)
+{
+    deferred_.push_back({line_, property_, std::move(step)});
+}
+
+void PropertyContext::RunDeferred()
+{
+    for (const Deferred& d : deferred_) {
+        SetLocation(d.line, d.property);
+        d.step();
+    }
+    deferred_.clear();
+}
+
+} // namespace formlib

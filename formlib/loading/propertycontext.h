@@ -1,0 +1,81 @@
+#pragma once
+
+#include "formlib/controls/events.h"
+
+#include <QColor>
+#include <QFont>
+#include <QMetaEnum>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace formlib {
+
+struct DefinitionValue;
+class FormBindings;
+struct HandlerBinding;
+class TForm;
+
+// The loader's state while it reads one definition: where it is (for messages), typed
+// reading of values, the font and colours gathered for the current object, and the
+// steps that must wait until every object exists.
+class PropertyContext {
+public:
+    PropertyContext(TForm& form, const FormBindings& bindings, QString definitionName);
+
+    void SetLocation(int line, const QString& property);
+    [[noreturn]] void Fail(const QString& reason) const;
+
+    int Integer(const DefinitionValue& v) const;
+    bool Boolean(const DefinitionValue& v) const;
+    QString String(const DefinitionValue& v) const;
+    QString Identifier(const DefinitionValue& v) const;
+    QStringList Strings(const DefinitionValue& v) const;
+    QByteArray Binary(const DefinitionValue& v) const;
+    QColor Color(const DefinitionValue& v) const;
+    // The index of the identifier among names (compared without case).
+    int Choice(const DefinitionValue& v, const QStringList& names) const;
+    // The bit set of the set's elements, element i of names being bit i.
+    int Flags(const DefinitionValue& v, const QStringList& names) const;
+    // The same for names and values that a Q_ENUM or Q_FLAG gives.
+    int EnumValue(const DefinitionValue& v, const QMetaEnum& names) const;
+    int FlagsValue(const DefinitionValue& v, const QMetaEnum& names) const;
+    TNotifyEvent NotifyHandler(const DefinitionValue& v) const;
+    TKeyEvent KeyHandler(const DefinitionValue& v) const;
+
+    // Font and colour properties of the current object, applied when its properties end.
+    struct Appearance {
+        QFont font; // only the attributes given are set, so the rest comes from the parent
+        bool fontGiven = false;
+        bool parentFont = false;
+        std::optional<QColor> fontColor;
+        std::optional<QColor> color;
+        bool parentColor = false;
+    };
+    Appearance& Current() { return appearance_; }
+    void BeginObject() { appearance_ = Appearance(); }
+
+    // Runs after the whole tree is built, with this line and property in its messages.
+    void Defer(std::function<void()> step);
+    void RunDeferred();
+
+private:
+    const HandlerBinding& FindHandler(const DefinitionValue& v, bool key) const;
+
+    struct Deferred {
+        int line;
+        QString property;
+        std::function<void()> step;
+    };
+
+    TForm& form_;
+    const FormBindings& bindings_;
+    QString definition_;
+    int line_ = 0;
+    QString property_;
+    Appearance appearance_;
+    std::vector<Deferred> deferred_;
+};
+
+} // namespace formlib

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <span>
+
+class QWidget;
+
+namespace formlib {
+
+struct DefinitionValue;
+class PropertyContext;
+
+// A stored property that the meta-object cannot carry: a dotted name, an event name, a value
+// that waits until every object exists, or one that is checked and otherwise ignored.
+struct SpecialProperty {
+    const char* name;
+    void (*set)(QWidget* target, const DefinitionValue& v, PropertyContext& context);
+};
+
+// The row of that name (in any case), or nullptr.
+const SpecialProperty* FindSpecial(std::span<const SpecialProperty> rows, const QString& name);
+
+// Font.*, Color and their Parent* switches, shared by the form and every control; gathered
+// while an object is read and applied by ApplyAppearance at its end.
+std::span<const SpecialProperty> AppearanceProperties();
+void ApplyAppearance(QWidget* target, PropertyContext& context);
+
+} // namespace formlib

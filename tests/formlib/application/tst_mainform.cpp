@@ -1,0 +1,69 @@
+// The main form ends Application->Run() when it closes, by Close() or its close box, on a
+// QApplication that is not the layer's own; closing another form does not.
+#include "formlib/application/tapplication.h"
+#include "testform.h"
+
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+void Later(std::function<void()> step)
+{
+    QTimer::singleShot(0, qApp, std::move(step));
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    // The first form created is the main form, for every row.
+    void initTestCase()
+    {
+        formlib::Application->CreateFormFrom(mainForm, "object Main: TTestForm\n  Left = 12\n"
+                                                       "  Top = 34\nend");
+    }
+    void mainFormEndsRun_data();
+    void mainFormEndsRun();
+
+private:
+    TestForm* mainForm = nullptr;
+};
+
+void TestMainForm::mainFormEndsRun_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Close()") << false;
+    QTest::newRow("title-bar close box") << true;
+}
+
+void TestMainForm::mainFormEndsRun()
+{
+    QFETCH(bool, closeBox);
+    QCOMPARE(formlib::Application->MainForm(), mainForm);
+    TestForm other;
+    other.Load("object Other: TTestForm\nend");
+    QPoint shownAt;
+    bool stillRunning = false;
+    Later([&] {
+        shownAt = QPoint(mainForm->Left(), mainForm->Top());
+        other.Show();
+        other.windowHandle()->close();
+        Later([&] {
+            stillRunning = mainForm->Visible() && !other.Visible();
+            if (closeBox)
+                mainForm->windowHandle()->close();
+            else
+                mainForm->Close();
+        });
+    });
+    formlib::Application->Run();
+    QVERIFY(stillRunning);
+    QVERIFY(!mainForm->Visible());
+    QCOMPARE(shownAt, QPoint(12, 34));
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,318 @@
+// The controls: label sizing, radio groups, font and colour names, pictures, panel alignment
+// and page controls.
+#include "formlib/controls/graphics.h"
+#include "formlib/controls/timage.h"
+#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
+#include "testform.h"
+
+#include <QBuffer>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+QString JpegPictureData(const QImage& image)
+{
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 95);
+    const QByteArray data = QByteArray("\x0ATJPEGImage") + jpeg;
+    QString hex = QString::fromLatin1(data.toHex().toUpper());
+    // Spread over lines as a stored definition has it.
+    for (qsizetype at = 64; at < hex.size(); at += 71)
+        hex.insert(at, "\n      ");
+    return hex;
+}
+
+bool Near(QColor a, QColor b)
+{
+    return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 &&
+           qAbs(a.blue() - b.blue()) < 12;
+}
+
+} // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void labelAutoSizeFollowsCaption();
+    void labelFixedBox_data();
+    void labelFixedBox();
+    void labelIsPlainText();
+    void radioGroupItemIndex();
+    void radioChoiceIsTabStopOnlyWhileChosen();
+    void radioItemsInOneColumn();
+    void fontMapping_data();
+    void fontMapping();
+    void namedColors_data();
+    void namedColors();
+    void integerColors_data();
+    void integerColors();
+    void jpegPicture();
+    void panelAlignsChildren();
+    void pageControl();
+};
+
+void TestControls::labelAutoSizeFollowsCaption()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Font.Height = -13\n"
+              "  object L: TLabel\n    Left = 8\n    Top = 8\n    Width = 5\n    Height = 5\n"
+              "    Caption = 'x'\n  end\nend");
+    auto* label = form.Get<formlib::TLabel>("L");
+    const QFontMetrics metrics(label->font());
+    QCOMPARE(label->size(), QSize(metrics.horizontalAdvance("x"), metrics.height()));
+    for (const QString caption : {"A much longer caption than before", "ab", ""}) {
+        label->SetCaption(caption);
+        QCOMPARE(label->size(), QSize(metrics.horizontalAdvance(caption), metrics.height()));
+        QVERIFY(!label->wordWrap());
+    }
+    QCOMPARE(label->pos(), QPoint(8, 8));
+}
+
+void TestControls::labelFixedBox_data()
+{
+    QTest::addColumn<QString>("autoSize");
+    QTest::addColumn<QString>("wordWrap");
+    QTest::newRow("no auto size") << "False"
+                                  << "False";
+    QTest::newRow("word wrap") << "True"
+                               << "True";
+    QTest::newRow("both") << "False"
+                          << "True";
+}
+
+void TestControls::labelFixedBox()
+{
+    QFETCH(QString, autoSize);
+    QFETCH(QString, wordWrap);
+    TestForm form;
+    form.Load(QString("object F: TTestForm\n  object L: TLabel\n    Width = 60\n    Height = 40\n"
+                      "    AutoSize = %1\n    WordWrap = %2\n    Caption = 'short'\n  end\nend")
+                  .arg(autoSize, wordWrap));
+    auto* label = form.Get<formlib::TLabel>("L");
+    QCOMPARE(label->size(), QSize(60, 40));
+    label->SetCaption("several words that cannot fit on one line of sixty pixels");
+    QCOMPARE(label->size(), QSize(60, 40));
+    QVERIFY(label->wordWrap());
+}
+
+void TestControls::labelIsPlainText()
+{
+    TestForm form;
+    const QString caption = "<b>bold</b>  two  spaces &amp;";
+    form.Load("object F: TTestForm\n  object L: TLabel\n    Caption = '" + caption +
+              "'\n  end\nend");
+    auto* label = form.Get<formlib::TLabel>("L");
+    QCOMPARE(label->Caption(), caption);
+    // Sized by the raw characters: markup is not interpreted, spaces are not collapsed.
+    QCOMPARE(label->width(), QFontMetrics(label->font()).horizontalAdvance(caption));
+}
+
+void TestControls::radioGroupItemIndex()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
+              "    Items.Strings = (\n      'a'\n      'b'\n      'c')\n  end\nend");
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QCOMPARE(group->ItemCount(), 3);
+    QCOMPARE(group->Items(), QStringList({"a", "b", "c"}));
+    QCOMPARE(group->ItemIndex(), -1);
+    group->SetItemIndex(2);
+    QCOMPARE(group->ItemIndex(), 2);
+    QVERIFY(group->ItemButton(2)->isChecked());
+    group->SetItemIndex(-1);
+    QCOMPARE(group->ItemIndex(), -1);
+    for (int i = 0; i < group->ItemCount(); ++i)
+        QVERIFY(!group->ItemButton(i)->isChecked());
+    // Still exclusive afterwards.
+    group->SetItemIndex(0);
+    group->SetItemIndex(1);
+    QCOMPARE(group->ItemIndex(), 1);
+    QVERIFY(!group->ItemButton(0)->isChecked());
+    QCOMPARE(group->ItemButton(3), nullptr);
+}
+
+void TestControls::radioChoiceIsTabStopOnlyWhileChosen()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
+              "    ItemIndex = 1\n    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    const auto tabStops = [group] {
+        QList<int> stops;
+        for (int i = 0; i < group->ItemCount(); ++i) {
+            if (group->ItemButton(i)->focusPolicy() & Qt::TabFocus)
+                stops << i;
+        }
+        return stops;
+    };
+    QCOMPARE(tabStops(), QList<int>{1});
+    group->SetItemIndex(2);
+    QCOMPARE(tabStops(), QList<int>{2});
+    group->SetItemIndex(-1);
+    QCOMPARE(tabStops(), QList<int>{});
+    // The group can hold the focus, but Tab never stops on it.
+    QCOMPARE(group->focusPolicy(), Qt::ClickFocus);
+}
+
+void TestControls::radioItemsInOneColumn()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Width = 120\n    Height = 120\n"
+              "    Items.Strings = ('a' 'b' 'c' 'd')\n  end\nend");
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    for (int i = 1; i < group->ItemCount(); ++i) {
+        const QRect above = group->ItemButton(i - 1)->geometry();
+        const QRect below = group->ItemButton(i)->geometry();
+        QCOMPARE(below.x(), above.x());
+        QCOMPARE(below.top(), above.bottom() + 1);
+    }
+    QVERIFY(group->ItemButton(0)->y() > 0);
+    QVERIFY(group->ItemButton(3)->geometry().bottom() < group->height());
+}
+
+void TestControls::fontMapping_data()
+{
+    QTest::addColumn<QString>("classic");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("sans") << "MS Sans Serif"
+                          << "Liberation Sans";
+    QTest::newRow("serif") << "Times New Roman"
+                           << "Liberation Serif";
+    QTest::newRow("other case") << "ms sans serif"
+                                << "Liberation Sans";
+    QTest::newRow("unmapped") << "DejaVu Sans"
+                              << "DejaVu Sans";
+}
+
+void TestControls::fontMapping()
+{
+    QFETCH(QString, classic);
+    QFETCH(QString, family);
+    QCOMPARE(formlib::MappedFontFamily(classic), family);
+}
+
+void TestControls::namedColors_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("red") << "clRed" << QColor(255, 0, 0);
+    QTest::newRow("purple") << "clPurple" << QColor(128, 0, 128);
+    QTest::newRow("blue") << "clBlue" << QColor(0, 0, 255);
+    QTest::newRow("navy") << "clNavy" << QColor(0, 0, 128);
+    QTest::newRow("black") << "clBlack" << QColor(0, 0, 0);
+    QTest::newRow("white") << "clWhite" << QColor(255, 255, 255);
+    // The system colours are fixed too, whatever palette the application has.
+    QTest::newRow("button face") << "clBtnFace" << QColor(240, 240, 240);
+    QTest::newRow("window text") << "clWindowText" << QColor(0, 0, 0);
+    QTest::newRow("window") << "clWindow" << QColor(255, 255, 255);
+    QTest::newRow("scroll bar") << "clScrollBar" << QColor(200, 200, 200);
+    QTest::newRow("unknown") << "clNoSuchColour" << QColor();
+}
+
+void TestControls::namedColors()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, color);
+    const QPalette platform = QApplication::palette();
+    QApplication::setPalette(QPalette(Qt::darkBlue));
+    const std::optional<QColor> named = formlib::NamedColor(name);
+    QApplication::setPalette(platform);
+    QCOMPARE(named, color.isValid() ? std::optional<QColor>(color) : std::nullopt);
+}
+
+void TestControls::integerColors_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("red is the low byte") << 0x0000FF << QColor(255, 0, 0);
+    QTest::newRow("green") << 0x008000 << QColor(0, 128, 0);
+    QTest::newRow("blue is the high byte") << 0xFF0000 << QColor(0, 0, 255);
+    QTest::newRow("mixed") << 0x123456 << QColor(0x56, 0x34, 0x12);
+}
+
+void TestControls::integerColors()
+{
+    QFETCH(int, value);
+    QFETCH(QColor, color);
+    QCOMPARE(formlib::ColorFromInteger(value), color);
+}
+
+void TestControls::jpegPicture()
+{
+    QImage image(12, 8, QImage::Format_RGB32);
+    image.fill(QColor(200, 30, 40));
+    TestForm form;
+    form.Load("object F: TTestForm\n  Color = clWhite\n  object I: TImage\n    Width = 30\n"
+              "    Height = 20\n    Picture.Data = {\n      " +
+              JpegPictureData(image) + "}\n  end\nend");
+    auto* picture = form.Get<formlib::TImage>("I");
+    QCOMPARE(picture->Picture().size(), QSize(12, 8));
+    const QImage shown = picture->grab().toImage();
+    QCOMPARE(shown.size(), QSize(30, 20));
+    // Drawn unscaled from the corner: the picture's colour inside it, none outside.
+    QVERIFY(Near(shown.pixelColor(0, 0), QColor(200, 30, 40)));
+    QVERIFY(Near(shown.pixelColor(10, 6), QColor(200, 30, 40)));
+    QVERIFY(!Near(shown.pixelColor(20, 15), QColor(200, 30, 40)));
+    QVERIFY(!Near(shown.pixelColor(13, 3), QColor(200, 30, 40)));
+}
+
+void TestControls::panelAlignsChildren()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object P: TPanel\n    Width = 200\n    Height = 100\n"
+              "    BevelOuter = bvNone\n    BorderWidth = 5\n    Caption = ''\n"
+              "    object Fill: TPanel\n      Align = alClient\n    end\n"
+              "    object Strip: TPanel\n      Height = 30\n      Align = alBottom\n    end\n"
+              "  end\nend");
+    auto* panel = form.Get<formlib::TPanel>("P");
+    QCOMPARE(form.Get<formlib::TPanel>("Strip")->geometry(), QRect(5, 65, 190, 30));
+    QCOMPARE(form.Get<formlib::TPanel>("Fill")->geometry(), QRect(5, 5, 190, 60));
+    form.Show();
+    panel->resize(300, 200);
+    QCOMPARE(form.Get<formlib::TPanel>("Strip")->geometry(), QRect(5, 165, 290, 30));
+    QCOMPARE(form.Get<formlib::TPanel>("Fill")->geometry(), QRect(5, 5, 290, 160));
+    // A raised bevel takes a pixel more.
+    panel->SetBevelOuter(formlib::TBevelCut::bvRaised);
+    QCOMPARE(form.Get<formlib::TPanel>("Fill")->geometry(), QRect(6, 6, 288, 158));
+}
+
+void TestControls::pageControl()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object PC: TPageControl\n    Width = 200\n    Height = 150\n"
+              "    ActivePage = B\n    MultiLine = False\n    Style = tsTabs\n"
+              "    object A: TTabSheet\n      Caption = 'First'\n      Left = 99\n    end\n"
+              "    object B: TTabSheet\n      Caption = 'Second'\n    end\n"
+              "    object C: TTabSheet\n      Caption = 'Third'\n    end\n  end\nend");
+    auto* pages = form.Get<formlib::TPageControl>("PC");
+    QCOMPARE(pages->PageCount(), 3);
+    QCOMPARE(pages->ActivePage(), form.Get<formlib::TTabSheet>("B"));
+    QCOMPARE(pages->Pages(0), form.Get<formlib::TTabSheet>("A"));
+    QCOMPARE(pages->tabText(2), QString("Third"));
+    QCOMPARE(form.Get<formlib::TTabSheet>("C")->PageIndex(), 2);
+    form.Get<formlib::TTabSheet>("C")->SetCaption("Renamed");
+    QCOMPARE(pages->tabText(2), QString("Renamed"));
+    pages->SetActivePage(form.Get<formlib::TTabSheet>("C"));
+    QCOMPARE(pages->currentIndex(), 2);
+    pages->SelectNextPage(true);
+    QCOMPARE(pages->ActivePage(), form.Get<formlib::TTabSheet>("A"));
+    pages->SelectNextPage(false);
+    QCOMPARE(pages->ActivePage(), form.Get<formlib::TTabSheet>("C"));
+    QVERIFY(pages->tabBar()->focusPolicy() & Qt::TabFocus);
+    const QList<QToolButton*> arrows = pages->tabBar()->findChildren<QToolButton*>();
+    QVERIFY(!arrows.isEmpty());
+    for (const QToolButton* arrow : arrows)
+        QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"

@@ -1,0 +1,172 @@
+// Focus rules: the first control on activation, Tab order, focus kept while hidden, and
+// the focus across page changes.
+#include "formlib/application/tapplication.h"
+#include "formlib/controls/modalresult.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
+#include "formtest.h"
+#include "testform.h"
+
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+using namespace formtest;
+
+class TestFocus : public QObject {
+    Q_OBJECT
+private slots:
+    void focusOnActivation_data();
+    void focusOnActivation();
+    void hiddenWindowKeepsFocus();
+    void lateActivationOfHiddenWindowKeepsFocus();
+    void tabFromTabStripGoesToChosenChoice();
+    void pageChangeMovesFocus();
+    void clickingChoiceChoosesAndFocuses();
+};
+
+void TestFocus::focusOnActivation_data()
+{
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("nothing chosen: the first button by tab order") << -1 << "Second";
+    QTest::newRow("a choice made: that choice") << 1 << "choice 1";
+}
+
+void TestFocus::focusOnActivation()
+{
+    QFETCH(int, itemIndex);
+    QFETCH(QString, expected);
+    TestForm form;
+    form.Load(QString("object F: TTestForm\n"
+                      "  object L: TLabel\n    Caption = 'label'\n  end\n"
+                      "  object P: TPanel\n    Top = 100\n    Height = 40\n    TabOrder = 2\n") +
+              Button("Third") + "  end\n" + Button("First", "    TabOrder = 3\n") +
+              Button("Second", "    Left = 100\n    TabOrder = 1\n") +
+              QString("  object G: TRadioGroup\n    Top = 30\n    Height = 60\n    TabOrder = 0\n"
+                      "    ItemIndex = %1\n    Items.Strings = ('a' 'b')\n  end\nend")
+                  .arg(itemIndex));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* want = expected == "Second"
+                        ? static_cast<QWidget*>(form.Get<formlib::TButton>("Second"))
+                        : form.Get<formlib::TRadioGroup>("G")->ItemButton(1);
+    QCOMPARE(focus, want);
+    QCOMPARE(form.ActiveControl(), want);
+
+    // Tab then walks the TabOrder, into the panel and out again.
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), expected == "Second"
+                                              ? form.Get<formlib::TButton>("Third")
+                                              : form.Get<formlib::TButton>("Second"));
+}
+
+void TestFocus::hiddenWindowKeepsFocus()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("First") + Button("Second", "    Left = 100\n") +
+              "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("First"));
+    form.Get<formlib::TButton>("Second")->setFocus();
+    form.Hide();
+    QTRY_VERIFY(!form.isActiveWindow());
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Second"));
+}
+
+void TestFocus::lateActivationOfHiddenWindowKeepsFocus()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("First") + Button("Second", "    Left = 100\n") +
+              "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<formlib::TButton>("Second")->setFocus();
+    form.Hide();
+    // What a window manager may do just after the form was hidden; Qt then moves the focus.
+    QApplication::setActiveWindow(&form);
+    QApplication::setActiveWindow(nullptr);
+    QCOMPARE(form.focusWidget(), form.Get<formlib::TButton>("First"));
+    QCOMPARE(form.ActiveControl(), form.Get<formlib::TButton>("Second"));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Second"));
+}
+
+void TestFocus::tabFromTabStripGoesToChosenChoice()
+{
+    TestForm form;
+    form.Load(pagesForm);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pages = form.Get<formlib::TPageControl>("PC");
+    QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+    QCOMPARE(form.ActiveControl(), pages);
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TRadioGroup>("G1")->ItemButton(0));
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("After"));
+
+    // On a page where nothing is chosen Tab goes straight on.
+    pages->tabBar()->setFocus();
+    pages->SetActivePage(form.Get<formlib::TTabSheet>("P2"));
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("After"));
+}
+
+void TestFocus::pageChangeMovesFocus()
+{
+    TestForm form;
+    form.Load(pagesForm);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pages = form.Get<formlib::TPageControl>("PC");
+    auto* g1 = form.Get<formlib::TRadioGroup>("G1");
+    g1->ItemButton(0)->setFocus();
+
+    KeyToFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->ActivePage(), form.Get<formlib::TTabSheet>("P3"));
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("B3"));
+
+    KeyToFocus(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->ActivePage(), form.Get<formlib::TTabSheet>("P1"));
+    QCOMPARE(QApplication::focusWidget(), g1->ItemButton(0));
+
+    KeyToFocus(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages->ActivePage(), form.Get<formlib::TTabSheet>("P2"));
+    // Nothing chosen there: the group itself takes the focus.
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TRadioGroup>("G2"));
+    QCOMPARE(form.ActiveControl(), form.Get<formlib::TRadioGroup>("G2"));
+}
+
+void TestFocus::clickingChoiceChoosesAndFocuses()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("First") +
+              "  object G: TRadioGroup\n    Top = 30\n    Height = 100\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QRadioButton* choice = group->ItemButton(2);
+    // Well to the right of its short text: the whole row is the choice, as in the classic group.
+    QTest::mouseClick(choice, Qt::LeftButton, {},
+                      QPoint(choice->width() - 3, choice->height() / 2));
+    QCOMPARE(group->ItemIndex(), 2);
+    QCOMPARE(QApplication::focusWidget(), choice);
+}
+
+QTEST_MAIN(TestFocus)
+#include "tst_focus.moc"

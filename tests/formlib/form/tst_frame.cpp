@@ -1,0 +1,147 @@
+// The frame: centring, border styles and icons, outer and client sizes, scrolling.
+#include "formlib/application/tapplication.h"
+#include "formlib/controls/modalresult.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
+#include "formtest.h"
+#include "testform.h"
+
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+using namespace formtest;
+
+class TestFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void screenCenterArithmetic_data();
+    void screenCenterArithmetic();
+    void centredOnFirstShowOnly();
+    void dialogBorder();
+    void sizeableBorder_data();
+    void sizeableBorder();
+    void scrollsWhenSmallerThanControls();
+};
+
+void TestFrame::screenCenterArithmetic_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("even") << QSize(1024, 768) << QSize(564, 410) << QPoint(230, 179);
+    QTest::newRow("odd differences round down")
+        << QSize(1025, 769) << QSize(564, 410) << QPoint(230, 179);
+    QTest::newRow("exactly the screen") << QSize(800, 600) << QSize(800, 600) << QPoint(0, 0);
+    QTest::newRow("one pixel too wide") << QSize(800, 600) << QSize(801, 300) << QPoint(0, 150);
+    QTest::newRow("much larger") << QSize(640, 480) << QSize(1000, 900) << QPoint(0, 0);
+}
+
+void TestFrame::screenCenterArithmetic()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, window);
+    QFETCH(QPoint, position);
+    QCOMPARE(formlib::ScreenCenterPosition(screen, window), position);
+}
+
+void TestFrame::centredOnFirstShowOnly()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Position = poScreenCenter\n  Width = 301\n  Height = 201\n"
+              "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    QCOMPARE(QPoint(form.Left(), form.Top()),
+             formlib::ScreenCenterPosition(screen, QSize(form.Width(), form.Height())));
+    QVERIFY(form.Left() > 0);
+    form.SetLeft(10);
+    form.SetTop(20);
+    form.Hide();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(10, 20));
+}
+
+void TestFrame::dialogBorder()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Left = 30\n  Top = 40\n  BorderStyle = bsDialog\n"
+              "  ClientWidth = 320\n  ClientHeight = 240\nend");
+    QCOMPARE(form.minimumSize(), QSize(320, 240));
+    QCOMPARE(form.maximumSize(), QSize(320, 240));
+    QCOMPARE(form.ClientWidth(), 320);
+    QCOMPARE(form.windowType(), Qt::Dialog);
+    const Qt::WindowFlags flags = form.windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(30, 40));
+    QCOMPARE(form.size(), QSize(320, 240));
+}
+
+void TestFrame::sizeableBorder_data()
+{
+    QTest::addColumn<QString>("icons");
+    QTest::addColumn<bool>("close");
+    QTest::addColumn<bool>("minimize");
+    QTest::addColumn<bool>("maximize");
+    QTest::newRow("default") << "" << true << true << true;
+    QTest::newRow("system menu only") << "  BorderIcons = [biSystemMenu]\n"
+                                      << true << false << false;
+    QTest::newRow("no maximize") << "  BorderIcons = [biSystemMenu, biMinimize]\n"
+                                 << true << true << false;
+    QTest::newRow("none") << "  BorderIcons = []\n" << false << false << false;
+}
+
+void TestFrame::sizeableBorder()
+{
+    QFETCH(QString, icons);
+    QFETCH(bool, close);
+    QFETCH(bool, minimize);
+    QFETCH(bool, maximize);
+    TestForm form;
+    form.Load("object F: TTestForm\n  Width = 330\n  Height = 250\n" + icons + "end");
+    QCOMPARE(form.windowType(), Qt::Window);
+    const Qt::WindowFlags flags = form.windowFlags();
+    QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), close);
+    QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimize);
+    QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), maximize);
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QSize(form.Width(), form.Height()), QSize(330, 250));
+    // The outer size less whatever frame the platform draws.
+    QCOMPARE(form.ClientWidth(), 330 - (form.frameGeometry().width() - form.width()));
+}
+
+void TestFrame::scrollsWhenSmallerThanControls()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  ClientWidth = 120\n  ClientHeight = 90\n" +
+              Button("Far", "    Left = 150\n    Top = 120\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* scroll = form.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(scroll->verticalScrollBar()->isVisible());
+    form.SetClientWidth(400);
+    form.SetClientHeight(300);
+    QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+}
+
+QTEST_MAIN(TestFrame)
+#include "tst_frame.moc"

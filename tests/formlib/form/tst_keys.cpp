@@ -1,0 +1,245 @@
+// The keys a form sees first: Esc, Enter and space, KeyPreview, Ctrl+Tab and the arrows.
+#include "formlib/application/tapplication.h"
+#include "formlib/controls/modalresult.h"
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
+#include "formtest.h"
+#include "testform.h"
+
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QWindow>
+#include <QtTest>
+#include <functional>
+
+using namespace formtest;
+
+class TestKeys : public QObject {
+    Q_OBJECT
+private slots:
+    void escapeClicksCancelButton_data();
+    void escapeClicksCancelButton();
+    void escapeDoesNotCloseModalFormByItself();
+    void enterAndSpaceClickFocusedButton_data();
+    void enterAndSpaceClickFocusedButton();
+    void enterElsewhereClicksDefaultButton_data();
+    void enterElsewhereClicksDefaultButton();
+    void keyPreview_data();
+    void keyPreview();
+    void ctrlTabOnTabStripKeepsFocusThere();
+    void arrowKeysMoveChoice();
+};
+
+void TestKeys::escapeClicksCancelButton_data()
+{
+    QTest::addColumn<QString>("cancelSetting");
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("clicks");
+
+    const QString cancel = "    Cancel = True\n";
+    QTest::newRow("plain") << cancel << "Other" << int(Qt::NoModifier) << 1;
+    QTest::newRow("from a radio choice") << cancel << "Choice" << int(Qt::NoModifier) << 1;
+    QTest::newRow("keypad flag does not count")
+        << cancel << "Other" << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("shift") << cancel << "Other" << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("ctrl") << cancel << "Other" << int(Qt::ControlModifier) << 0;
+    QTest::newRow("alt") << cancel << "Other" << int(Qt::AltModifier) << 0;
+    QTest::newRow("cancel button disabled") << cancel + "    Enabled = False\n"
+                                            << "Other" << int(Qt::NoModifier) << 0;
+    QTest::newRow("no cancel button") << QString() << "Other" << int(Qt::NoModifier) << 0;
+}
+
+void TestKeys::escapeClicksCancelButton()
+{
+    QFETCH(QString, cancelSetting);
+    QFETCH(QString, focusOn);
+    QFETCH(int, modifiers);
+    QFETCH(int, clicks);
+
+    TestForm form;
+    int cancelClicks = 0;
+    int otherClicks = 0;
+    form.OnNotify("CancelClick", [&] { ++cancelClicks; });
+    form.OnNotify("OtherClick", [&] { ++otherClicks; });
+    form.Load("object F: TTestForm\n" +
+              Button("CancelButton", cancelSetting + "    OnClick = CancelClick\n") +
+              Button("Other", "    Left = 100\n    OnClick = OtherClick\n") +
+              "  object G: TRadioGroup\n    Top = 40\n    Height = 80\n    ItemIndex = 0\n"
+              "    Items.Strings = ('a' 'b')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    if (focusOn == "Choice")
+        form.Get<formlib::TRadioGroup>("G")->ItemButton(0)->setFocus();
+    else
+        form.Get<formlib::TButton>(focusOn)->setFocus();
+    KeyToFocus(Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(cancelClicks, clicks);
+    QCOMPARE(otherClicks, 0);
+}
+
+void TestKeys::escapeDoesNotCloseModalFormByItself()
+{
+    const QString cancelOnHiddenPanel =
+        "  object P: TPanel\n    Visible = False\n"
+        "    object CancelButton: TButton\n      Cancel = True\n      ModalResult = 2\n"
+        "    end\n  end\n";
+    for (const QString& extra : {QString(), cancelOnHiddenPanel}) {
+        TestForm form;
+        form.Load("object F: TTestForm\n" + Button("Other", "    ModalResult = 1\n") + extra +
+                  "end");
+        bool stillShown = false;
+        Later([&] {
+            if (!QTest::qWaitForWindowActive(&form))
+                return form.Close();
+            KeyToFocus(Qt::Key_Escape);
+            stillShown = form.Visible() && form.ModalResult() == formlib::mrNone;
+            form.Get<formlib::TButton>("Other")->Click();
+        });
+        QCOMPARE(form.ShowModal(), formlib::mrOk);
+        QVERIFY(stillShown);
+    }
+}
+
+void TestKeys::enterAndSpaceClickFocusedButton_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+void TestKeys::enterAndSpaceClickFocusedButton()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    TestForm form;
+    int firstClicks = 0;
+    int secondClicks = 0;
+    form.OnNotify("FirstClick", [&] { ++firstClicks; });
+    form.OnNotify("SecondClick", [&] { ++secondClicks; });
+    form.Load("object F: TTestForm\n" + Button("First", "    OnClick = FirstClick\n") +
+              Button("Second", "    Left = 100\n    OnClick = SecondClick\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<formlib::TButton>("Second")->setFocus();
+    KeyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(secondClicks, 1);
+    QCOMPARE(firstClicks, 0);
+}
+
+void TestKeys::enterElsewhereClicksDefaultButton_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("default button") << "    Default = True\n" << 1;
+    QTest::newRow("disabled default button") << "    Default = True\n    Enabled = False\n" << 0;
+    QTest::newRow("no default button") << "" << 0;
+}
+
+void TestKeys::enterElsewhereClicksDefaultButton()
+{
+    QFETCH(QString, setting);
+    QFETCH(int, clicks);
+    TestForm form;
+    int defaultClicks = 0;
+    form.OnNotify("DefClick", [&] { ++defaultClicks; });
+    form.Load("object F: TTestForm\n" + Button("Def", setting + "    OnClick = DefClick\n") +
+              "  object G: TRadioGroup\n    Top = 40\n    Height = 80\n    ItemIndex = 0\n"
+              "    Items.Strings = ('a' 'b')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<formlib::TRadioGroup>("G")->ItemButton(0)->setFocus();
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(defaultClicks, clicks);
+}
+
+void TestKeys::keyPreview_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("consume");
+    QTest::addColumn<int>("itemIndex");
+    QTest::addColumn<int>("cancelClicks");
+    QTest::newRow("arrow passed on") << int(Qt::Key_Down) << false << 1 << 0;
+    QTest::newRow("arrow consumed") << int(Qt::Key_Down) << true << 0 << 0;
+    QTest::newRow("escape passed on") << int(Qt::Key_Escape) << false << 0 << 1;
+    QTest::newRow("escape consumed") << int(Qt::Key_Escape) << true << 0 << 0;
+    QTest::newRow("letter nobody takes") << int(Qt::Key_Q) << false << 0 << 0;
+}
+
+void TestKeys::keyPreview()
+{
+    QFETCH(int, key);
+    QFETCH(bool, consume);
+    QFETCH(int, itemIndex);
+    QFETCH(int, cancelClicks);
+
+    TestForm form;
+    QList<int> previewed;
+    int cancels = 0;
+    form.OnKey("FormKeyDown", [&](int& k, Qt::KeyboardModifiers) {
+        previewed << k;
+        if (consume)
+            k = 0;
+    });
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n  KeyPreview = True\n  OnKeyDown = FormKeyDown\n" +
+              Button("CancelButton", "    Cancel = True\n    OnClick = CancelClick\n") +
+              "  object G: TRadioGroup\n    Top = 40\n    Height = 100\n    ItemIndex = 0\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->ItemButton(0)->setFocus();
+    KeyToFocus(Qt::Key(key));
+    // Seen once, however far the key travels up the parents.
+    QCOMPARE(previewed, QList<int>{key});
+    QCOMPARE(group->ItemIndex(), itemIndex);
+    QCOMPARE(cancels, cancelClicks);
+}
+
+void TestKeys::ctrlTabOnTabStripKeepsFocusThere()
+{
+    TestForm form;
+    form.Load(pagesForm);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pages = form.Get<formlib::TPageControl>("PC");
+    QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+    const QList<int> expected{1, 2, 0, 1};
+    for (const int index : expected) {
+        KeyToFocus(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), index);
+        QCOMPARE(QApplication::focusWidget(), pages->tabBar());
+    }
+    KeyToFocus(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 0);
+    KeyToFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages->currentIndex(), 2);
+}
+
+void TestKeys::arrowKeysMoveChoice()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n    ItemIndex = 0\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QCOMPARE(QApplication::focusWidget(), group->ItemButton(0));
+    KeyToFocus(Qt::Key_Down);
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), group->ItemButton(1));
+    KeyToFocus(Qt::Key_Up);
+    QCOMPARE(group->ItemIndex(), 0);
+}
+
+QTEST_MAIN(TestKeys)
+#include "tst_keys.moc"

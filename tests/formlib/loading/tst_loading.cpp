@@ -1,0 +1,270 @@
+// The loader: controls made from the registry, stored properties set through the meta-object
+// and the special rows, fonts and colours, members and handlers bound by name, and the
+// messages for definitions that parse but cannot be loaded.
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/timage.h"
+#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
+#include "formlib/definition/edefinitionerror.h"
+#include "formlib/form/formbindings.h"
+#include "formlib/loading/formbuilder.h"
+#include "sampledefinition.h"
+#include "testform.h"
+
+#include <QtTest>
+
+namespace {
+
+class TSample : public formlib::TForm {
+public:
+    formlib::TLabel* Label1 = nullptr;
+    formlib::TButton* Button1 = nullptr;
+    formlib::TImage* Image1 = nullptr;
+    formlib::TPageControl* Pages = nullptr;
+    std::array<formlib::TTabSheet*, 2> Sheet{};
+    std::array<formlib::TRadioGroup*, 2> Group{};
+    int clicks = 0;
+    int keys = 0;
+
+    void ButtonClick() { ++clicks; }
+    void FormKeyDown(int&, Qt::KeyboardModifiers) { ++keys; }
+
+private:
+    const formlib::FormBindings& Bindings() const override
+    {
+        static const formlib::FormBindings bindings{
+            {formlib::Member("Label1", &TSample::Label1),
+             formlib::Member("Button1", &TSample::Button1),
+             formlib::Member("Image1", &TSample::Image1), formlib::Member("Pages", &TSample::Pages),
+             formlib::Members("Sheet", &TSample::Sheet),
+             formlib::Members("Group", &TSample::Group)},
+            {formlib::Handler("ButtonClick", &TSample::ButtonClick),
+             formlib::Handler("FormKeyDown", &TSample::FormKeyDown)}};
+        return bindings;
+    }
+};
+
+} // namespace
+
+class TestLoading : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsAndBindsEverything();
+    void fontInheritance();
+    void fontColorAndColor();
+    void brokenDefinitions_data();
+    void brokenDefinitions();
+};
+
+void TestLoading::loadsAndBindsEverything()
+{
+    TSample form;
+    formlib::LoadForm(form, sample::complete, "TSAMPLE");
+    QCOMPARE(form.Caption(), QString("It's joined"));
+    QVERIFY(form.Label1);
+    QCOMPARE(form.Label1->objectName(), QString("Label1"));
+    QCOMPARE(form.Label1->Caption(), QString::fromUtf8("a\u0436b"));
+    QVERIFY(form.Pages);
+    QCOMPARE(form.Pages->PageCount(), 2);
+    QCOMPARE(form.Sheet[0], form.Pages->Pages(0));
+    QCOMPARE(form.Sheet[1], form.Pages->Pages(1));
+    QCOMPARE(form.Pages->ActivePage(), form.Sheet[1]);
+    QCOMPARE(form.Group[0]->objectName(), QString("Group1"));
+    QCOMPARE(form.Group[0]->parentWidget(), form.Sheet[0]);
+    QCOMPARE(form.Group[0]->ItemIndex(), 1);
+    QCOMPARE(form.Group[1]->ItemIndex(), -1);
+    QCOMPARE(form.clicks, 0);
+    form.Button1->Click();
+    QCOMPARE(form.clicks, 1);
+}
+
+void TestLoading::fontInheritance()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n"
+              "  Font.Height = -11\n  Font.Name = 'MS Sans Serif'\n  Font.Style = []\n"
+              "  object Plain: TLabel\n    Caption = 'a'\n  end\n"
+              "  object Big: TLabel\n    Caption = 'b'\n    Font.Height = -20\n"
+              "    Font.Style = [fsBold, fsItalic]\n    ParentFont = False\n  end\n"
+              "  object Serif: TLabel\n    Caption = 'c'\n    Font.Charset = RUSSIAN_CHARSET\n"
+              "    Font.Name = 'Times New Roman'\n    ParentFont = False\n  end\n"
+              "  object Panel: TPanel\n    Font.Height = -15\n"
+              "    object Inner: TLabel\n      Caption = 'd'\n    end\n  end\nend");
+    const QFont plain = form.Get<formlib::TLabel>("Plain")->font();
+    QCOMPARE(plain.family(), QString("Liberation Sans"));
+    QCOMPARE(plain.pixelSize(), 11);
+    QVERIFY(!plain.bold());
+
+    const QFont big = form.Get<formlib::TLabel>("Big")->font();
+    QCOMPARE(big.family(), QString("Liberation Sans"));
+    QCOMPARE(big.pixelSize(), 20);
+    QVERIFY(big.bold());
+    QVERIFY(big.italic());
+
+    auto* serif = form.Get<formlib::TLabel>("Serif");
+    QCOMPARE(serif->font().family(), QString("Liberation Serif"));
+    QCOMPARE(serif->font().pixelSize(), 11);
+    QCOMPARE(QFontInfo(serif->font()).family(), QString("Liberation Serif"));
+
+    const QFont inner = form.Get<formlib::TLabel>("Inner")->font();
+    QCOMPARE(inner.family(), QString("Liberation Sans"));
+    QCOMPARE(inner.pixelSize(), 15);
+
+    // Only what a control sets itself stays its own when the form's font changes.
+    QFont changed;
+    changed.setFamily("Liberation Mono");
+    changed.setPixelSize(12);
+    form.setFont(changed);
+    QCOMPARE(form.Get<formlib::TLabel>("Plain")->font().family(), QString("Liberation Mono"));
+    QCOMPARE(form.Get<formlib::TLabel>("Big")->font().family(), QString("Liberation Mono"));
+    QCOMPARE(form.Get<formlib::TLabel>("Big")->font().pixelSize(), 20);
+    QCOMPARE(serif->font().family(), QString("Liberation Serif"));
+    QCOMPARE(serif->font().pixelSize(), 12);
+}
+
+void TestLoading::fontColorAndColor()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Color = clWhite\n"
+              "  object L: TLabel\n    Caption = 'x'\n    Font.Color = clRed\n  end\n"
+              "  object P: TPanel\n    Color = 16711680\n  end\n"
+              "  object Q: TPanel\n    Color = clBlue\n    ParentColor = True\n  end\nend");
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(form.Get<formlib::TLabel>("L")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+    QCOMPARE(form.Get<formlib::TPanel>("P")->palette().color(QPalette::Window), QColor(Qt::blue));
+    QCOMPARE(form.Get<formlib::TPanel>("Q")->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+void TestLoading::brokenDefinitions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("reason");
+
+    const QString head = "object Sample: TSample\n";
+    QTest::newRow("misspelt property") << head + "  Font.Heigth = -11\nend" << 2 << "Font.Heigth"
+                                       << "unknown property";
+    QTest::newRow("property of another class")
+        << head + "  object Label1: TLabel\n    ModalResult = 1\n  end\nend" << 3 << "ModalResult"
+        << "unknown property";
+    QTest::newRow("string for integer") << head + "  Left = '5'\nend" << 2 << "Left"
+                                        << "expected an integer";
+    QTest::newRow("integer too big") << head + "  Top = 99999999999\nend" << 2 << "Top"
+                                     << "integer out of range";
+    QTest::newRow("integer for string") << head + "  Caption = 12\nend" << 2 << "Caption"
+                                        << "expected a string";
+    QTest::newRow("not a boolean") << head + "  KeyPreview = Yes\nend" << 2 << "KeyPreview"
+                                   << "expected True or False";
+    QTest::newRow("unknown enumeration value")
+        << head + "  BorderStyle = bsNone\nend" << 2 << "BorderStyle"
+        << "unknown value \"bsNone\"";
+    QTest::newRow("unknown set element")
+        << head + "  Font.Style = [fsBlink]\nend" << 2 << "Font.Style"
+        << "unknown set element \"fsBlink\"";
+    QTest::newRow("identifier for set") << head + "  Font.Style = fsBold\nend" << 2 << "Font.Style"
+                                        << "expected a set";
+    QTest::newRow("negative tab order")
+        << head + "  object Label1: TLabel\n    TabOrder = -1\n  end\nend" << 3 << "TabOrder"
+        << "must not be negative";
+    QTest::newRow("unknown colour") << head + "  Color = clChartreuse\nend" << 2 << "Color"
+                                    << "unknown colour";
+    QTest::newRow("negative colour") << head + "  Color = -5\nend" << 2 << "Color"
+                                     << "colour out of range";
+    QTest::newRow("string for list")
+        << head + "  object Label1: TLabel\n  end\n  object Group1: TRadioGroup\n"
+                  "    Items.Strings = 'a'\n  end\nend"
+        << 5 << "Items.Strings"
+        << "expected a list of strings";
+    QTest::newRow("item index out of range")
+        << head + "  object Group1: TRadioGroup\n    ItemIndex = 2\n"
+                  "    Items.Strings = ('a' 'b')\n  end\nend"
+        << 3 << "ItemIndex"
+        << "item index out of range";
+    QTest::newRow("unknown class") << head + "  object Edit1: TEdit\n  end\nend" << 2 << ""
+                                   << "unknown class \"TEdit\"";
+    QTest::newRow("unknown member") << head + "  object Label9: TLabel\n  end\nend" << 2 << ""
+                                    << "unknown member \"Label9\"";
+    QTest::newRow("member of another class")
+        << head + "  object Label1: TButton\n  end\nend" << 2 << ""
+        << "member \"Label1\" is not of class TButton";
+    QTest::newRow("array element beyond its size")
+        << head + "  object Group3: TRadioGroup\n  end\nend" << 2 << ""
+        << "unknown member \"Group3\"";
+    QTest::newRow("duplicate name")
+        << head + "  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend" << 4 << ""
+        << "duplicate name \"Label1\"";
+    QTest::newRow("member missing from the definition") << head + "end" << 1 << ""
+                                                        << "member \"Label1\" has no object";
+    QTest::newRow("unknown handler")
+        << head + "  object Button1: TButton\n    OnClick = Button1Click\n  end\nend" << 3
+        << "OnClick"
+        << "unknown handler \"Button1Click\"";
+    QTest::newRow("key handler for a click")
+        << head + "  object Button1: TButton\n    OnClick = FormKeyDown\n  end\nend" << 3
+        << "OnClick"
+        << "handler \"FormKeyDown\" is of the wrong kind";
+    QTest::newRow("click handler for a key")
+        << head + "  OnKeyDown = ButtonClick\nend" << 2 << "OnKeyDown"
+        << "handler \"ButtonClick\" is of the wrong kind";
+    QTest::newRow("unknown page") << head +
+                                         "  object Pages: TPageControl\n    ActivePage = Sheet7\n"
+                                         "    object Sheet1: TTabSheet\n    end\n  end\nend"
+                                  << 3 << "ActivePage"
+                                  << "no page \"Sheet7\"";
+    QTest::newRow("page outside a page control")
+        << head + "  object Sheet1: TTabSheet\n  end\nend" << 2 << ""
+        << "a TTabSheet belongs on a TPageControl";
+    QTest::newRow("control directly on a page control")
+        << head + "  object Pages: TPageControl\n    object Label1: TLabel\n    end\n  end\nend"
+        << 3 << ""
+        << "a TPageControl holds only TTabSheet pages";
+    QTest::newRow("control inside a label")
+        << head + "  object Label1: TLabel\n    object Button1: TButton\n    end\n  end\nend" << 3
+        << ""
+        << "a TLabel cannot hold controls";
+
+    // Picture.Data: a length byte, the graphic class, then the graphic's own stream.
+    const auto picture = [&](const QByteArray& graphicClass, const QByteArray& stream) {
+        const QByteArray data = char(graphicClass.size()) + graphicClass + stream;
+        return head + "  object Image1: TImage\n    Picture.Data = {\n      " +
+               QString::fromLatin1(data.toHex().toUpper()) + "}\n  end\nend";
+    };
+    QTest::newRow("unknown graphic class")
+        << picture("TBitmap", QByteArray::fromHex("424D00")) << 3 << "Picture.Data"
+        << "unknown graphic class \"TBitmap\"";
+    QTest::newRow("JPEG that does not decode")
+        << picture("TJPEGImage", QByteArray::fromHex("FFD8FFE000104A464946")) << 3 << "Picture.Data"
+        << "the JPEG stream does not decode";
+}
+
+void TestLoading::brokenDefinitions()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, property);
+    QFETCH(QString, reason);
+
+    TSample form;
+    try {
+        formlib::LoadForm(form, text, "TBROKEN");
+    } catch (const formlib::EDefinitionError& e) {
+        QCOMPARE(e.Definition(), QString("TBROKEN"));
+        QCOMPARE(e.Line(), line);
+        QCOMPARE(e.Property(), property);
+        QVERIFY2(e.Reason().startsWith(reason), qPrintable(e.Reason()));
+        const QString what = QString::fromStdString(e.what());
+        QVERIFY(what.startsWith(QString("TBROKEN, line %1").arg(line)));
+        if (!property.isEmpty())
+            QVERIFY2(what.contains(QString("property \"%1\": ").arg(property)), qPrintable(what));
+        return;
+    }
+    QFAIL("the definition loaded");
+}
+
+QTEST_MAIN(TestLoading)
+#include "tst_loading.moc"
