@@ -19,7 +19,8 @@ run | test | package) ;;
     ;;
 esac
 
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+# libxcb1-dev: the start-up benchmark reads windows back from the X server.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2)
 case "$mode" in
 # The end-to-end test drives the real program on a private X server and reads the results
 # window with OCR; the packaging tests validate the desktop entry and the AppStream metadata.

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# How fast the quiz starts and how much memory it takes, next to a bare Qt window.
-# usage: bench/startup.sh BUILD_DIR [RUNS]   (RUNS launches of each program, 10 unless given)
-# Each launch runs on a private X server under openbox; it is timed from exec until openbox
-# takes the program's first window in (the moment the window is asked to map), and its peak
-# resident memory (VmHWM) is read once that window is on screen. Prints the median and the
-# minimum of the start-up times and the median peak memory of both programs, and their difference.
+# How fast the quiz starts and how much memory it takes, next to the same three windows written
+# by hand in plain Qt and next to a bare Qt window; then how long the result takes after Esc.
+# usage: bench/startup.sh BUILD_DIR [RUNS]   (RUNS counted launches of each program, 10 unless given)
+# Every launch runs on one private X server under openbox. bench_firstframe starts the program
+# and reads the title window's pixels back until they are the picture the window settles on; the
+# start-up time is from the start to the first read-back of that picture, and the peak resident
+# memory (VmHWM) is read once the window has settled. One launch of each program runs first and
+# is not counted; then the three take turns. Prints medians, minima and ratios; checks nothing.
 set -euo pipefail
 
 build=${1:?usage: startup.sh BUILD_DIR [RUNS]}
@@ -13,11 +15,13 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/xsession.sh
 source "$here/../tests/e2e/xsession.sh"
 
-programs=("$build/app/chemtest" "$build/bench/bench_bare")
-titles=('Тест по химии КСОШ №3' 'bench_bare')
-for program in "${programs[@]}"; do
+names=(chemtest bench_handcoded bench_bare)
+programs=("$build/app/chemtest" "$build/bench/bench_handcoded" "$build/bench/bench_bare")
+titles=('Тест по химии КСОШ №3' 'Тест по химии КСОШ №3' 'bench_bare')
+watch=$build/bench/bench_firstframe
+for program in "${programs[@]}" "$watch" "$build/bench/bench_result"; do
     [ -x "$program" ] || {
-        echo "no $program: build the targets chemtest and bench_bare in $build first" >&2
+        echo "no $program: build $build first (cmake --build $build)" >&2
         exit 2
     }
 done
@@ -28,13 +32,9 @@ for tool in "${xsession_tools[@]}"; do
     }
 done
 
-spy_pid=
-app_pid=
 results=$(mktemp -d)
 cleanup()
 {
-    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
-    [ -z "$spy_pid" ] || kill "$spy_pid" 2>/dev/null || true
     xsession_stop
     rm -rf "$results"
 }
@@ -43,63 +43,20 @@ trap 'exit 1' INT TERM
 
 xsession_start 1280 1024
 
-# openbox lists the windows it manages in _NET_CLIENT_LIST; xprop prints each change at once,
-# so the start-up time is read off an event rather than a polling interval.
-coproc SPY { exec xprop -root -spy _NET_CLIENT_LIST; }
-spy_pid=$SPY_PID
-
-# Reads list changes until one shows a window (with "shown") or none (with "gone").
-await_list()
-{
-    local line
-    while read -r -t 20 line <&"${SPY[0]}"; do
-        case $1 in
-        shown) [[ $line == *0x* ]] && return 0 ;;
-        gone) [[ $line == *0x* ]] || return 0 ;;
-        esac
-    done
-    echo "timed out waiting for a window to be $1" >&2
-    return 1
-}
-
-window_up()
-{
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1
-}
-
-# One launch of program $1 whose first window is titled $2; prints "microseconds kibibytes".
+# Launch $1 (0 to 2) once; prints "microseconds kibibytes". $2 saves the settled picture.
 launch()
 {
-    local t0 t1 hwm
-    t0=${EPOCHREALTIME/[.,]/}
-    "$1" >/dev/null 2>&1 &
-    app_pid=$!
-    await_list shown
-    t1=${EPOCHREALTIME/[.,]/}
-    poll 10 window_up "$2" || {
-        echo "the window listed for $1 is not \"$2\"" >&2
-        return 1
-    }
-    # Let the first paint happen, so that the peak includes it.
-    sleep 0.3
-    hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")
-    kill "$app_pid"
-    wait "$app_pid" 2>/dev/null || true
-    app_pid=
-    await_list gone
-    echo "$((t1 - t0)) $hwm"
+    local save=()
+    [ -z "${2:-}" ] || save=(--save "$2")
+    "$watch" "${titles[$1]}" "${save[@]}" -- "${programs[$1]}"
 }
 
-# Drop the value xprop prints on start.
-while read -r -t 0.5 _ <&"${SPY[0]}"; do :; done
-
-# One launch each unrecorded, so that cold file caches do not count; then the programs in turn.
-for i in 0 1; do
-    launch "${programs[i]}" "${titles[i]}" >/dev/null
+for i in 0 1 2; do
+    launch "$i" "$results/picture-$i.ppm" >/dev/null
 done
 for ((run = 1; run <= runs; run++)); do
-    for i in 0 1; do
-        launch "${programs[i]}" "${titles[i]}" >>"$results/$i"
+    for i in 0 1 2; do
+        launch "$i" >>"$results/$i"
     done
 done
 
@@ -111,14 +68,30 @@ stats()
         printf "%.1f %.1f\n", m, v[1] }'
 }
 
-read -r quiz_med quiz_min < <(stats "$results/0" 1 1000)
-read -r bare_med bare_min < <(stats "$results/1" 1 1000)
-read -r quiz_mem _ < <(stats "$results/0" 2 1024)
-read -r bare_mem _ < <(stats "$results/1" 2 1024)
-printf '%d launches each, on Xvfb 1280x1024 under openbox\n\n' "$runs"
-printf '%-12s %18s %18s %18s\n' "" "start-up median ms" "start-up min ms" "peak RSS MiB"
-printf '%-12s %18s %18s %18s\n' chemtest "$quiz_med" "$quiz_min" "$quiz_mem"
-printf '%-12s %18s %18s %18s\n' bench_bare "$bare_med" "$bare_min" "$bare_mem"
-awk -v a="$quiz_med $quiz_min $quiz_mem" -v b="$bare_med $bare_min $bare_mem" 'BEGIN {
-    split(a, x); split(b, y)
-    printf "%-12s %18.1f %18.1f %18.1f\n", "difference", x[1] - y[1], x[2] - y[2], x[3] - y[3] }'
+declare -a med low mem
+for i in 0 1 2; do
+    read -r "med[$i]" "low[$i]" < <(stats "$results/$i" 1 1000)
+    read -r "mem[$i]" _ < <(stats "$results/$i" 2 1024)
+done
+
+printf '%d launches each after one not counted, on Xvfb 1280x1024 under openbox\n\n' "$runs"
+printf '%-16s %14s %14s %14s\n' "" "drawn median ms" "drawn min ms" "peak RSS MiB"
+for i in 0 1 2; do
+    printf '%-16s %14s %14s %14s\n' "${names[i]}" "${med[i]}" "${low[i]}" "${mem[i]}"
+done
+awk -v q="${med[0]} ${low[0]} ${mem[0]}" -v h="${med[1]} ${low[1]} ${mem[1]}" \
+    -v b="${med[2]} ${low[2]} ${mem[2]}" 'BEGIN {
+    split(q, x); split(h, y); split(b, z)
+    printf "%-16s %14.3f %14.3f %14.3f\n", "quiz/hand-coded", x[1] / y[1], x[2] / y[2], x[3] / y[3]
+    printf "%-16s %14.3f %14.3f %14.3f\n", "quiz/bare", x[1] / z[1], x[2] / z[2], x[3] / z[3] }'
+
+if command -v compare >/dev/null; then
+    differing=$(compare -metric AE "$results/picture-0.ppm" "$results/picture-1.ppm" null: 2>&1 ||
+        true)
+    printf '\ntitle window pixels that differ between the quiz and the hand-coded program: %s\n' \
+        "$differing"
+fi
+
+read -r first median longest < <("$build/bench/bench_result" 21 2>/dev/null)
+printf '\nEsc on the test window to the results window painted, in process (xcb), 21 tests:\n'
+printf '  first %s ms, then median %s ms, longest %s ms\n' "$first" "$median" "$longest"
