@@ -49,7 +49,8 @@ def wait_for(what, find, seconds=20):
             found = find()
         except Exception:  # an object gone while being read; read again
             found = None
-        if found:
+        # Not truth: an object without children may count as false.
+        if found is not None and found is not False:
             return found
         time.sleep(0.1)
     fail(what)
@@ -98,7 +99,8 @@ def window(name, roles):
 
 
 def press(button_name, where):
-    button = wait_for(f'a push button "{button_name}"', lambda: search(where, named("push button", button_name)))
+    button = wait_for(f'a push button "{button_name}"',
+                      lambda: search(where, named("push button", button_name)))
     button.queryAction().doAction(0)
 
 
@@ -120,8 +122,8 @@ def read(what, text):
 def main():
     global app
     desktop = pyatspi.Registry.getDesktop(0)
-    app = wait_for("chemtest on the accessibility bus",
-                   lambda: next((a for a in desktop if a is not None and a.name == "chemtest"), None))
+    apps = lambda: (a for a in desktop if a is not None and a.name == "chemtest")
+    app = wait_for("chemtest on the accessibility bus", lambda: next(apps(), None))
 
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW, ["frame"]))
     read("title window", f"{title.getRoleName()} {title.name!r}")
@@ -154,14 +156,17 @@ def main():
 
     def focused_choice():
         choice = search(group, lambda acc: acc.getState().contains(pyatspi.STATE_FOCUSED))
-        return choice if choice is not None and choice.getState().contains(pyatspi.STATE_CHECKED) else None
+        chosen = choice is not None and choice.getState().contains(pyatspi.STATE_CHECKED)
+        return choice if chosen else None
 
     choice = wait_for(f'the choice "{CHOICES_1[0]}" focused and chosen', focused_choice)
     if choice.name != CHOICES_1[0] or choice.getRoleName() != "radio button":
-        fail(f'the focused choice to be the radio button "{CHOICES_1[0]}", not {choice.getRoleName()} "{choice.name}"')
+        fail(f'the focused choice to be the radio button "{CHOICES_1[0]}", '
+             f'not {choice.getRoleName()} "{choice.name}"')
     if labelled_by(choice) != QUESTION_1:
         fail(f'the focused choice labelled by "{QUESTION_1}", not by {labelled_by(choice)!r}')
-    read("the focused choice", f"{choice.getRoleName()} {choice.name!r}, labelled by {labelled_by(choice)!r}")
+    read("the focused choice",
+         f"{choice.getRoleName()} {choice.name!r}, labelled by {labelled_by(choice)!r}")
 
     key("Escape")
     results = wait_for(f'the window "{RESULTS_WINDOW}"', lambda: window(RESULTS_WINDOW, ["dialog"]))

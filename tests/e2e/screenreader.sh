@@ -62,6 +62,11 @@ launcher_pid=$!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$chemtest" >"$log" 2>&1 &
 app_pid=$!
 
+running()
+{
+    kill -0 "$app_pid" 2>/dev/null
+}
+
 status=0
 "$python" "$here/screenreader.py" || status=$?
 if [ "$status" -ne 0 ]; then
@@ -71,7 +76,7 @@ if [ "$status" -ne 0 ]; then
 fi
 
 # "Выход" ends the program.
-poll 10 eval '! kill -0 "$app_pid" 2>/dev/null' || {
+poll 10 eval '! running' || {
     echo "FAIL: expected the program to end after \"Выход\"" >&2
     exit 1
 }
