@@ -19,13 +19,16 @@ run | test | package) ;;
     ;;
 esac
 
-# libxcb1-dev: the start-up benchmark reads windows back from the X server.
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2)
+# libxcb1-dev: the start-up benchmark reads windows back from the X server. Qt's own texts
+# (menus, the names of Qt's parts that screen readers read) come from Qt's translations.
+packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
+    qt6-translations-l10n)
 case "$mode" in
-# The end-to-end test drives the real program on a private X server and reads the results
-# window with OCR; the packaging tests validate the desktop entry and the AppStream metadata.
+# The end-to-end tests drive the real program on a private X server, read the results window
+# with OCR and the whole program through AT-SPI on a private D-Bus session; the packaging tests
+# validate the desktop entry and the AppStream metadata.
 test) packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus
-    desktop-file-utils appstream) ;;
+    dbus-daemon at-spi2-core python3-pyatspi desktop-file-utils appstream) ;;
 # CPack finds the library dependencies with dpkg-shlibdeps (dpkg-dev) and file; lintian checks
 # the package.
 package) packages+=(dpkg-dev file lintian) ;;

@@ -10,7 +10,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMessageBox>
+#include <QTranslator>
 #include <algorithm>
 
 namespace formlib {
@@ -45,6 +47,19 @@ void TApplication::Initialize(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(ClassicPalette());
+    InstallQtTranslation();
+}
+
+void TApplication::InstallQtTranslation()
+{
+    // The program's texts are Russian whatever the system's locale, and so are Qt's own (menus,
+    // the names screen readers get of Qt's parts). Without the translation they stay English.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtbase_ru"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
 }
 
 QString TApplication::ClassNameOf(const QMetaObject* meta)

@@ -31,6 +31,7 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Only argv[0] reaches Qt, so no option a user gives (-platform, -style, ...) is read.
+    // Installs Qt's Russian translation where the system has it.
     void Initialize(int argc, char* argv[]);
 
     // Constructs F, sets ref, then loads the definition named by the class name in capitals
@@ -81,6 +82,7 @@ private:
     void FormClosed(const TForm* form);
     void FormDestroyed(const TForm* form);
     static void LoadFromResource(TForm& form, const QString& name);
+    static void InstallQtTranslation();
     void DestroyForms();
     static void DestroyFormsAtExit();
 

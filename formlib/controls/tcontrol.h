@@ -28,6 +28,10 @@ public:
     // -1 until a definition gives one; unordered controls keep their creation order.
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
+    // Whether the hint shows as a tool tip; it is the control's description for screen
+    // readers either way.
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool show) { showHint_ = show; }
     // True while the loader sets the stored properties, which come in no useful order.
     bool Loading() const { return loading_; }
     void SetLoading(bool loading);
@@ -46,6 +50,7 @@ protected:
 private:
     TAlign align_ = TAlign::alNone;
     int tabOrder_ = -1;
+    bool showHint_ = false;
     bool loading_ = false;
 };
 

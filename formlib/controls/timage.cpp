@@ -1,11 +1,14 @@
 #include "formlib/controls/timage.h"
 
+#include "formlib/controls/accessiblecontrols.h"
+
 #include <QPainter>
 
 namespace formlib {
 
 TImage::TImage(QWidget* parent) : QWidget(parent)
 {
+    InstallAccessibleControls();
     setFocusPolicy(Qt::NoFocus);
 }
 

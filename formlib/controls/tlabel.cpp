@@ -18,6 +18,7 @@ void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     AdjustBounds();
+    NameFocusControl();
 }
 
 void TLabel::SetAutoSize(bool autoSize)
@@ -37,6 +38,21 @@ void TLabel::SetTransparent(bool transparent)
     transparent_ = transparent;
     if (transparent)
         setAutoFillBackground(false);
+}
+
+void TLabel::SetFocusControl(QWidget* control)
+{
+    // The control this label named before goes back to its own name.
+    if (focusControl_ && focusControl_ != control)
+        focusControl_->setAccessibleName(QString());
+    focusControl_ = control;
+    NameFocusControl();
+}
+
+void TLabel::NameFocusControl()
+{
+    if (focusControl_)
+        focusControl_->setAccessibleName(text());
 }
 
 void TLabel::AdjustBounds()

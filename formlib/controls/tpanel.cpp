@@ -1,5 +1,8 @@
 #include "formlib/controls/tpanel.h"
 
+#include "formlib/controls/accessiblecontrols.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -7,6 +10,7 @@ namespace formlib {
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent)
 {
+    InstallAccessibleControls();
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }
@@ -15,6 +19,9 @@ void TPanel::SetCaption(const QString& caption)
 {
     caption_ = caption;
     update();
+    // A screen reader reads the caption as the panel's name.
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TPanel::SetBevelOuter(TBevelCut bevel)

@@ -12,6 +12,8 @@ TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent)
 void TTabSheet::SetCaption(const QString& caption)
 {
     caption_ = caption;
+    // The page is named after its tab, for screen readers.
+    setAccessibleName(caption);
     emit CaptionChanged(caption);
 }
 

@@ -4,6 +4,7 @@
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/tpagecontrol.h"
 #include "formlib/controls/ttabsheet.h"
+#include "formlib/form/accessibleform.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
 #include "formlib/form/modalwindows.h"
@@ -36,6 +37,7 @@ void Activate(QWidget* window)
 
 TForm::TForm()
 {
+    InstallAccessibleForms();
     // Made here rather than in the initialiser list: adding a child already sends this form
     // events, which need every member in place.
     scroll_ = new QScrollArea(this);

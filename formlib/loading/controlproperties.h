@@ -20,6 +20,8 @@ class ControlProperties {
     Q_PROPERTY(uint TabOrder READ TabOrder WRITE SetTabOrder)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
 public:
     ControlProperties(QWidget& widget, TControl& control) : widget_(widget), control_(control) {}
 
@@ -39,8 +41,23 @@ public:
     void SetVisible(bool visible) { widget_.setVisible(visible); }
     bool Enabled() const { return widget_.isEnabled(); }
     void SetEnabled(bool enabled) { widget_.setEnabled(enabled); }
+    // The hint is the accessible description; a tool tip only while ShowHint is on.
+    QString Hint() const { return widget_.accessibleDescription(); }
+    void SetHint(const QString& hint)
+    {
+        widget_.setAccessibleDescription(hint);
+        UpdateToolTip();
+    }
+    bool ShowHint() const { return control_.ShowHint(); }
+    void SetShowHint(bool show)
+    {
+        control_.SetShowHint(show);
+        UpdateToolTip();
+    }
 
 private:
+    void UpdateToolTip() { widget_.setToolTip(ShowHint() ? Hint() : QString()); }
+
     QWidget& widget_;
     TControl& control_;
 };

@@ -171,8 +171,7 @@ bool ApplyOwn(const QMetaObject& meta, std::span<const SpecialProperty> special,
         return true;
     }
     if (const std::optional<QMetaProperty> declared = DeclaredProperty(meta, property.name)) {
-        if (!declared->write(target, StoredValue(*declared, property.value, context)))
-            context.Fail(QStringLiteral("the value does not take"));
+        WriteStoredValue(*declared, target, property.value, context);
         return true;
     }
     if (const SpecialProperty* row = FindSpecial(AppearanceProperties(), property.name)) {

@@ -2,6 +2,8 @@
 
 #include "formlib/loading/propertycontext.h"
 
+#include <QWidget>
+
 namespace formlib {
 
 std::optional<QMetaProperty> DeclaredProperty(const QMetaObject& meta, const QString& name)
@@ -39,6 +41,30 @@ QVariant StoredValue(const QMetaProperty& property, const DefinitionValue& v,
     default:
         context.Fail(QStringLiteral("no stored form for a %1").arg(property.typeName()));
     }
+}
+
+namespace {
+
+void Write(const QMetaProperty& property, QObject* target, const QVariant& value,
+           const PropertyContext& context)
+{
+    if (!property.write(target, value))
+        context.Fail(QStringLiteral("the value does not take"));
+}
+
+} // namespace
+
+void WriteStoredValue(const QMetaProperty& property, QObject* target, const DefinitionValue& v,
+                      PropertyContext& context)
+{
+    if (property.metaType() != QMetaType::fromType<QWidget*>()) {
+        Write(property, target, StoredValue(property, v, context), context);
+        return;
+    }
+    const QString name = context.Identifier(v);
+    context.Defer([property, target, name, &context] {
+        Write(property, target, QVariant::fromValue(context.Control(name)), context);
+    });
 }
 
 } // namespace formlib

@@ -19,4 +19,10 @@ std::optional<QMetaProperty> DeclaredProperty(const QMetaObject& meta, const QSt
 QVariant StoredValue(const QMetaProperty& property, const DefinitionValue& v,
                      PropertyContext& context);
 
+// Sets a property the target's class declares to its stored value. A property of type QWidget*
+// takes the name of a control of the same form, looked up once every object exists, since that
+// control may be stored further down.
+void WriteStoredValue(const QMetaProperty& property, QObject* target, const DefinitionValue& v,
+                      PropertyContext& context);
+
 } // namespace formlib

@@ -1,9 +1,11 @@
 #include "formlib/loading/propertycontext.h"
 
 #include "formlib/controls/graphics.h"
+#include "formlib/controls/tcontrol.h"
 #include "formlib/definition/definitionvalue.h"
 #include "formlib/definition/edefinitionerror.h"
 #include "formlib/form/formbindings.h"
+#include "formlib/form/tform.h"
 
 #include <limits>
 
@@ -171,6 +173,17 @@ TNotifyEvent PropertyContext::NotifyHandler(const DefinitionValue& v) const
 TKeyEvent PropertyContext::KeyHandler(const DefinitionValue& v) const
 {
     return FindHandler(v, true).key(form_);
+}
+
+QWidget* PropertyContext::Control(const QString& name) const
+{
+    // Only the stored controls: Qt's own parts of them have names too.
+    for (QWidget* control : form_.Client()->findChildren<QWidget*>()) {
+        if (dynamic_cast<TControl*>(control) &&
+            control->objectName().compare(name, Qt::CaseInsensitive) == 0)
+            return control;
+    }
+    Fail(QStringLiteral("no control \"%1\" in this form").arg(name));
 }
 
 void PropertyContext::Defer(std::function<void()> step)

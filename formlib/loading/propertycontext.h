@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+class QWidget;
+
 namespace formlib {
 
 struct DefinitionValue;
@@ -43,6 +45,9 @@ public:
     int FlagsValue(const DefinitionValue& v, const QMetaEnum& names) const;
     TNotifyEvent NotifyHandler(const DefinitionValue& v) const;
     TKeyEvent KeyHandler(const DefinitionValue& v) const;
+    // The form's control of that name (compared without case); call it once every object
+    // exists.
+    QWidget* Control(const QString& name) const;
 
     // Font and colour properties of the current object, applied when its properties end.
     struct Appearance {

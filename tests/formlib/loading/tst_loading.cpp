@@ -211,6 +211,30 @@ void TestLoading::brokenDefinitions_data()
     QTest::newRow("click handler for a key")
         << head + "  OnKeyDown = ButtonClick\nend" << 2 << "OnKeyDown"
         << "handler \"ButtonClick\" is of the wrong kind";
+    QTest::newRow("focus control naming no control")
+        << head + "  object Label1: TLabel\n    FocusControl = Group9\n  end\nend" << 3
+        << "FocusControl"
+        << "no control \"Group9\" in this form";
+    QTest::newRow("focus control naming a part of Qt's own")
+        << head + "  object Label1: TLabel\n    FocusControl = qt_scrollarea_viewport\n  end\nend"
+        << 3 << "FocusControl"
+        << "no control \"qt_scrollarea_viewport\"";
+    QTest::newRow("string for focus control")
+        << head + "  object Label1: TLabel\n    FocusControl = 'Button1'\n  end\nend" << 3
+        << "FocusControl"
+        << "expected an identifier";
+    QTest::newRow("focus control of a button")
+        << head + "  object Button1: TButton\n    FocusControl = Label1\n  end\nend" << 3
+        << "FocusControl"
+        << "unknown property";
+    QTest::newRow("integer for hint")
+        << head + "  object Image1: TImage\n    Hint = 5\n  end\nend" << 3 << "Hint"
+        << "expected a string";
+    QTest::newRow("not a boolean for show hint")
+        << head + "  object Image1: TImage\n    ShowHint = Yes\n  end\nend" << 3 << "ShowHint"
+        << "expected True or False";
+    QTest::newRow("hint of the form") << head + "  Hint = 'x'\nend" << 2 << "Hint"
+                                      << "unknown property";
     QTest::newRow("unknown page") << head +
                                          "  object Pages: TPageControl\n    ActivePage = Sheet7\n"
                                          "    object Sheet1: TTabSheet\n    end\n  end\nend"

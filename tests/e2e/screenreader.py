@@ -1,0 +1,185 @@
+#!/usr/bin/python3
+"""Reads the running quiz through AT-SPI, as a screen reader does, while a pupil takes a short
+test with the keyboard: the windows by role and caption, the title window's panel caption and
+picture, page 1's question on its choice group and on the focused choice, and the two lines of
+the results. Prints what it read; exits non-zero at the first thing that is not as expected.
+usage: screenreader.py   (with chemtest running on the accessibility bus and X display given)
+"""
+
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+TITLE_WINDOW = "Тест по химии КСОШ №3"
+TEST_WINDOW = "Тальмина Р.А."
+RESULTS_WINDOW = "Результат"
+PANEL = "Кедровская средне общеобразовательная школа №3"
+PAGE_1 = "В 1"
+QUESTION_1 = "Символ химического элемента калия:"
+CHOICES_1 = ["K", "Ca", "Kr", "Cd"]
+
+app = None
+
+
+def describe(acc, depth=0, lines=None):
+    """The tree below acc, one line per object: role, name and description."""
+    lines = [] if lines is None else lines
+    lines.append(f"{'  ' * depth}{acc.getRoleName()} {acc.name!r} {acc.description!r}")
+    for child in acc:
+        if child is not None:
+            describe(child, depth + 1, lines)
+    return lines
+
+
+def fail(what):
+    print(f"FAIL: expected {what}", file=sys.stderr)
+    if app is not None:
+        print("the program's tree:", file=sys.stderr)
+        for line in describe(app)[:80]:
+            print(line, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(what, find, seconds=20):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+        except Exception:  # an object gone while being read; read again
+            found = None
+        # Not truth: an object without children may count as false.
+        if found is not None and found is not False:
+            return found
+        time.sleep(0.1)
+    fail(what)
+
+
+def search(acc, test):
+    """The first object below acc, depth first, that passes test."""
+    for child in acc:
+        if child is None:
+            continue
+        if test(child):
+            return child
+        found = search(child, test)
+        if found is not None:
+            return found
+    return None
+
+
+def collect(acc, test):
+    """Every object below acc, depth first, that passes test."""
+    found = []
+    for child in acc:
+        if child is not None:
+            if test(child):
+                found.append(child)
+            found += collect(child, test)
+    return found
+
+
+def showing(acc):
+    return acc.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def named(role, name):
+    return lambda acc: acc.getRoleName() == role and acc.name == name
+
+
+def window(name, roles):
+    """The showing top-level window of that caption, whatever its role, or None."""
+    for child in app:
+        if child is not None and child.name == name and showing(child):
+            if child.getRoleName() not in roles:
+                fail(f'"{name}" announced as one of {roles}, not as {child.getRoleName()}')
+            return child
+    return None
+
+
+def press(button_name, where):
+    button = wait_for(f'a push button "{button_name}"',
+                      lambda: search(where, named("push button", button_name)))
+    button.queryAction().doAction(0)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", *keys], check=True)
+
+
+def labelled_by(acc):
+    for relation in acc.getRelationSet():
+        if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY:
+            return relation.getTarget(0).name
+    return None
+
+
+def read(what, text):
+    print(f"read {what}: {text}")
+
+
+def main():
+    global app
+    desktop = pyatspi.Registry.getDesktop(0)
+    apps = lambda: (a for a in desktop if a is not None and a.name == "chemtest")
+    app = wait_for("chemtest on the accessibility bus", lambda: next(apps(), None))
+
+    title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW, ["frame"]))
+    read("title window", f"{title.getRoleName()} {title.name!r}")
+    panel = search(title, named("label", PANEL))
+    if panel is None:
+        fail(f'the panel caption "{PANEL}" as a label')
+    read("panel", f"{panel.getRoleName()} {panel.name!r}")
+    picture = search(title, lambda acc: acc.getRoleName() == "image")
+    if picture is None or not picture.description:
+        fail("the picture as an image with a description")
+    read("picture", f"{picture.getRoleName()} {picture.description!r}")
+
+    press("Начать", title)
+    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW, ["dialog"]))
+    read("test window", f"{test.getRoleName()} {test.name!r}")
+    page = search(test, lambda acc: acc.name == PAGE_1 and acc.getRoleName() != "page tab")
+    if page is None:
+        fail(f'page 1 named "{PAGE_1}"')
+    group = search(page, lambda acc: acc.childCount == 4 and acc.name == QUESTION_1)
+    if group is None:
+        fail(f'page 1\'s choice group named by its question "{QUESTION_1}"')
+    read("page 1's choice group", f"{group.getRoleName()} {group.name!r}")
+    choices = [child.name for child in group]
+    if choices != CHOICES_1:
+        fail(f"the choices {CHOICES_1}, not {choices}")
+    read("its choices", ", ".join(choices))
+
+    # The pupil chooses the first choice with its key; the focus goes to it.
+    key("1")
+
+    def focused_choice():
+        choice = search(group, lambda acc: acc.getState().contains(pyatspi.STATE_FOCUSED))
+        chosen = choice is not None and choice.getState().contains(pyatspi.STATE_CHECKED)
+        return choice if chosen else None
+
+    choice = wait_for(f'the choice "{CHOICES_1[0]}" focused and chosen', focused_choice)
+    if choice.name != CHOICES_1[0] or choice.getRoleName() != "radio button":
+        fail(f'the focused choice to be the radio button "{CHOICES_1[0]}", '
+             f'not {choice.getRoleName()} "{choice.name}"')
+    if labelled_by(choice) != QUESTION_1:
+        fail(f'the focused choice labelled by "{QUESTION_1}", not by {labelled_by(choice)!r}')
+    read("the focused choice",
+         f"{choice.getRoleName()} {choice.name!r}, labelled by {labelled_by(choice)!r}")
+
+    key("Escape")
+    results = wait_for(f'the window "{RESULTS_WINDOW}"', lambda: window(RESULTS_WINDOW, ["dialog"]))
+    read("results window", f"{results.getRoleName()} {results.name!r}")
+    lines = [label.name for label in collect(results, lambda acc: acc.getRoleName() == "label")]
+    if lines != ["Ваш балл 1", "Повторите тему"]:
+        fail(f'the results "Ваш балл 1" and "Повторите тему", not {lines}')
+    read("the results", " / ".join(lines))
+
+    press("Закрыть", results)
+    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW, ["dialog"]) is None)
+    press("Выход", title)
+    print("screenreader: every text read as expected")
+
+
+main()

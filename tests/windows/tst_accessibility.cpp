@@ -1,0 +1,219 @@
+// What a screen reader gets of the real windows through Qt's accessibility interfaces: the
+// windows by role and caption, the questions on their choice groups and choices, the pages by
+// their tabs, the title window's panel caption and picture, and the two lines of the results.
+#include "formlib/controls/tbutton.h"
+#include "formlib/controls/timage.h"
+#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
+#include "formlib/form/tform.h"
+#include "pupil.h"
+#include "quiz/scoring.h"
+#include "windows/P_Res.h"
+#include "windows/P_Test.h"
+#include "windows/P_Titul.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+    Q_ASSERT(face);
+    return face;
+}
+
+// The first object below root, as a screen reader walks the tree, with that role and name.
+QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role, const QString& name)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child->role() == role && child->text(QAccessible::Name) == name)
+            return child;
+        if (QAccessibleInterface* found = Find(child, role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// What a screen reader says labels the object: the name of its first Label relation.
+QString LabelledBy(QAccessibleInterface* face)
+{
+    const auto labels = face->relations(QAccessible::Label);
+    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+}
+
+// The static texts below root, in the order a screen reader reads them.
+QStringList Texts(QAccessibleInterface* root)
+{
+    QStringList texts;
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (child->role() == QAccessible::StaticText)
+            texts << child->text(QAccessible::Name);
+        texts << Texts(child);
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        pupil::StartProgram();
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+    }
+
+    void windows_data()
+    {
+        QTest::addColumn<formlib::TForm*>("form");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("title") << static_cast<formlib::TForm*>(Form1) << QAccessible::Window
+                               << "Тест по химии КСОШ №3";
+        QTest::newRow("test") << static_cast<formlib::TForm*>(U_Test) << QAccessible::Dialog
+                              << "Тальмина Р.А.";
+        // A dialog while it is shown modally; see results().
+        QTest::newRow("results") << static_cast<formlib::TForm*>(U_Res) << QAccessible::Window
+                                 << "Результат";
+    }
+
+    void windows()
+    {
+        QFETCH(formlib::TForm*, form);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QAccessibleInterface* window = Accessible(form);
+        QCOMPARE(window->role(), role);
+        QCOMPARE(window->text(QAccessible::Name), name);
+        QCOMPARE(window->parent()->role(), QAccessible::Application);
+    }
+
+    void titlePanelIsText()
+    {
+        QAccessibleInterface* panel = Find(Accessible(Form1), QAccessible::StaticText,
+                                           "Кедровская средне общеобразовательная школа №3");
+        QVERIFY(panel);
+        QCOMPARE(panel->object(), Form1->Panel1);
+    }
+
+    void titlePictureIsDescribed()
+    {
+        const QString description = "Модель атома натрия над периодической таблицей";
+        QAccessibleInterface* picture = Find(Accessible(Form1), QAccessible::Graphic, QString());
+        QVERIFY(picture);
+        QCOMPARE(picture->object(), Form1->Image1);
+        QCOMPARE(picture->text(QAccessible::Description), description);
+        QVERIFY(picture->imageInterface());
+        QCOMPARE(picture->imageInterface()->imageDescription(), description);
+        QCOMPARE(picture->imageInterface()->imageSize(), Form1->Image1->Picture().size());
+        // The hint is not shown on the screen.
+        QVERIFY(Form1->Image1->toolTip().isEmpty());
+    }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("question");
+        for (int n = 1; n <= quiz::QuestionCount; ++n)
+            QTest::addRow("page %d", n) << n;
+    }
+
+    // Each page is named after its tab, and its choice group and every choice in it after
+    // the page's question rather than the group's caption.
+    void pages()
+    {
+        QFETCH(int, question);
+        const int i = question - 1;
+        QAccessibleInterface* tabs = Accessible(U_Test->PageControl1->tabBar());
+        QCOMPARE(tabs->child(i)->role(), QAccessible::PageTab);
+        QAccessibleInterface* page = Accessible(U_Test->TabSheet[i]);
+        QCOMPARE(page->text(QAccessible::Name), tabs->child(i)->text(QAccessible::Name));
+        QCOMPARE(page->text(QAccessible::Name), U_Test->TabSheet[i]->Caption());
+
+        const QString text = U_Test->Label[i]->Caption();
+        QVERIFY(Find(page, QAccessible::StaticText, text));
+        QAccessibleInterface* group = Find(page, QAccessible::Grouping, text);
+        QVERIFY2(group, "no choice group on the page named by its question");
+        QCOMPARE(group->object(), U_Test->RadioGroup[i]);
+        QCOMPARE(group->childCount(), quiz::ChoiceCount);
+        for (int choice = 0; choice < quiz::ChoiceCount; ++choice) {
+            QAccessibleInterface* button = group->child(choice);
+            QCOMPARE(button->role(), QAccessible::RadioButton);
+            QCOMPARE(button->text(QAccessible::Name), U_Test->RadioGroup[i]->Items().at(choice));
+            QCOMPARE(LabelledBy(button), text);
+        }
+    }
+
+    // A pupil picks the first choice of page 1 with its key, goes back to the tabs and tabs to
+    // the choice again: the focus that a screen reader follows is on it, labelled by the
+    // question.
+    void focusedChoiceSaysItsQuestion()
+    {
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                pupil::Press(Qt::Key_1);
+                pupil::Press(Qt::Key_Tab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget(), U_Test->PageControl1->tabBar());
+                pupil::Press(Qt::Key_Tab);
+                QAccessibleInterface* focus = Accessible(U_Test)->focusChild();
+                QVERIFY(focus);
+                QCOMPARE(focus->object(), U_Test->RadioGroup[0]->ItemButton(0));
+                QCOMPARE(focus->role(), QAccessible::RadioButton);
+                QCOMPARE(focus->text(QAccessible::Name), QString("K"));
+                QVERIFY(focus->state().focused);
+                QVERIFY(focus->state().checked);
+                QCOMPARE(LabelledBy(focus), QString("Символ химического элемента калия:"));
+                U_Test->Close();
+            });
+    }
+
+    // The results window, shown modally over the test, is a dialog whose two lines read as
+    // text.
+    void results()
+    {
+        QAccessible::Role role = QAccessible::NoRole;
+        QStringList lines;
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                pupil::Press(Qt::Key_1);
+                pupil::WhileModal(
+                    U_Res, [] { pupil::Press(Qt::Key_Escape); },
+                    [&] {
+                        role = Accessible(U_Res)->role();
+                        lines = Texts(Accessible(U_Res));
+                        pupil::Press(Qt::Key_Return);
+                    });
+            });
+        QCOMPARE(role, QAccessible::Dialog);
+        QCOMPARE(lines, QStringList({"Ваш балл 1", "Повторите тему"}));
+    }
+
+    // Qt's own names of its parts come in Russian: the tab strip's scroll arrows.
+    void qtNamesInRussian()
+    {
+        QStringList arrows;
+        QAccessibleInterface* tabs = Accessible(U_Test->PageControl1->tabBar());
+        for (int i = 0; i < tabs->childCount(); ++i) {
+            if (tabs->child(i)->role() == QAccessible::Button)
+                arrows << tabs->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(arrows, QStringList({"Прокрутить влево", "Прокрутить вправо"}));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
