@@ -4,6 +4,7 @@
 #include "formlib/controls/classicstyle.h"
 #include "formlib/controls/handlerguard.h"
 #include "formlib/controls/sysutils.h"
+#include "formlib/definition/definitionparser.h"
 #include "formlib/definition/edefinitionerror.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ void TApplication::LoadFromResource(TForm& form, const QString& name)
     QFile file(QStringLiteral(":/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw EDefinitionError(name, 0, QString(), QStringLiteral("no such definition resource"));
-    LoadForm(form, QString::fromUtf8(file.readAll()), name);
+    LoadForm(form, DecodeDefinition(file.readAll(), name), name);
 }
 
 void TApplication::DestroyForms()
