@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <algorithm>
+#include <cstdlib>
 
 namespace formlib {
 
@@ -77,6 +78,25 @@ void TApplication::FormClosed(const TForm* form)
 {
     if (form == mainForm_)
         Terminate();
+}
+
+void TApplication::LoadCreatedForm(TForm& form, const QString& name)
+{
+    if (runLoop_)
+        return LoadFromResource(form, name);
+    try {
+        LoadFromResource(form, name);
+    } catch (const std::exception& e) {
+        EndUnstarted(e);
+    }
+}
+
+void TApplication::EndUnstarted(const std::exception& e)
+{
+    HandleException(e);
+    DestroyForms();
+    ownApp_.reset();
+    std::exit(EXIT_FAILURE);
 }
 
 void TApplication::LoadFromResource(TForm& form, const QString& name)
