@@ -4,6 +4,7 @@
 #include "formlib/controls/classicstyle.h"
 #include "formlib/controls/handlerguard.h"
 #include "formlib/controls/sysutils.h"
+#include "formlib/definition/definitionparser.h"
 #include "formlib/definition/edefinitionerror.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QTranslator>
 #include <algorithm>
+#include <cstdlib>
 
 namespace formlib {
 
@@ -93,12 +95,31 @@ void TApplication::FormClosed(const TForm* form)
         Terminate();
 }
 
+void TApplication::LoadCreatedForm(TForm& form, const QString& name)
+{
+    if (runLoop_)
+        return LoadFromResource(form, name);
+    try {
+        LoadFromResource(form, name);
+    } catch (const std::exception& e) {
+        EndUnstarted(e);
+    }
+}
+
+void TApplication::EndUnstarted(const std::exception& e)
+{
+    HandleException(e);
+    DestroyForms();
+    ownApp_.reset();
+    std::exit(EXIT_FAILURE);
+}
+
 void TApplication::LoadFromResource(TForm& form, const QString& name)
 {
     QFile file(QStringLiteral(":/") + name);
     if (!file.open(QIODevice::ReadOnly))
         throw EDefinitionError(name, 0, QString(), QStringLiteral("no such definition resource"));
-    LoadForm(form, QString::fromUtf8(file.readAll()), name);
+    LoadForm(form, DecodeDefinition(file.readAll(), name), name);
 }
 
 void TApplication::DestroyForms()

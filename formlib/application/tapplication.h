@@ -23,6 +23,10 @@ namespace formlib {
 // Qt life on return (forms and QApplication destroyed), so main can simply return; otherwise
 // the forms go just before the existing QApplication does. It installs the exception handler
 // that the guard around every handler calls.
+//
+// A form that cannot be created from its resource before Run() leaves the program without its
+// windows: the error is shown as HandleException shows one, and the program exits with
+// EXIT_FAILURE. Once the loop runs, the error goes to whatever called CreateForm.
 class TApplication {
 public:
     TApplication();
@@ -41,7 +45,7 @@ public:
     {
         F* form = Adopt(new F);
         ref = form;
-        LoadFromResource(*form, FormName(ClassNameOf<F>()));
+        LoadCreatedForm(*form, FormName(ClassNameOf<F>()));
     }
     // The same with the definition given as text, named as CreateForm would look it up.
     template <class F> void CreateFormFrom(F*& ref, const QString& definition)
@@ -81,8 +85,10 @@ private:
     void AdoptForm(TForm* form);
     void FormClosed(const TForm* form);
     void FormDestroyed(const TForm* form);
+    void LoadCreatedForm(TForm& form, const QString& name);
     static void LoadFromResource(TForm& form, const QString& name);
     static void InstallQtTranslation();
+    [[noreturn]] void EndUnstarted(const std::exception& e);
     void DestroyForms();
     static void DestroyFormsAtExit();
 

@@ -123,9 +123,10 @@ DefinitionLexer::Token DefinitionLexer::ScanNumber()
                               : (text_.at(pos_).isDigit() ? text_.at(pos_).digitValue() : -1);
         if (digit < 0)
             break;
-        value = value * base + digit;
-        if (value > quint64(std::numeric_limits<qint64>::max()))
+        // Checked before it grows, so that no digit string wraps round.
+        if (value > (quint64(std::numeric_limits<qint64>::max()) - digit) / base)
             Fail(QStringLiteral("integer out of range"));
+        value = value * base + digit;
         ++pos_;
     }
     if (pos_ == start)
@@ -169,7 +170,11 @@ DefinitionLexer::Token DefinitionLexer::ScanString()
             const uint code = text_.mid(start, pos_ - start).toUInt(&ok);
             if (!ok || code > 0x10FFFF)
                 Fail(QStringLiteral("malformed character code"));
-            t.text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+            // Codes are UTF-16 units, so a character beyond them comes as a surrogate pair.
+            if (code <= 0xFFFF)
+                t.text += QChar(char16_t(code));
+            else
+                t.text += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
         } else {
             break;
         }

@@ -3,11 +3,17 @@
 #include "formlib/definition/definitionlexer.h"
 #include "formlib/definition/edefinitionerror.h"
 
+#include <QStringDecoder>
+
 namespace formlib {
 
 namespace {
 
 using Token = DefinitionLexer::Token;
+
+// No window nests more than a few levels; the bound keeps the reader's recursion, the
+// builder's and Qt's own walks over the widget tree a small part of any stack.
+constexpr int MaxDepth = 100;
 
 class Parser {
 public:
@@ -15,7 +21,7 @@ public:
 
     DefinitionObject Document()
     {
-        DefinitionObject root = Object();
+        DefinitionObject root = Object(1);
         if (lexer_.Peek().type != Token::Type::End)
             Fail(lexer_.Peek().line, QStringLiteral("text after the final end"));
         return root;
@@ -44,11 +50,13 @@ private:
             Fail(t.line, QStringLiteral("expected '%1'").arg(c));
     }
 
-    DefinitionObject Object()
+    DefinitionObject Object(int depth)
     {
         const Token head = lexer_.Next();
         if (!head.IsWord("object"))
             Fail(head.line, QStringLiteral("expected object"));
+        if (depth > MaxDepth)
+            Fail(head.line, QStringLiteral("objects nested more than %1 deep").arg(MaxDepth));
         DefinitionObject obj;
         obj.line = head.line;
         obj.name = Expect(Token::Type::Identifier, QStringLiteral("an object name")).text;
@@ -61,7 +69,7 @@ private:
                 return obj;
             }
             if (t.IsWord("object")) {
-                obj.children.push_back(Object());
+                obj.children.push_back(Object(depth + 1));
                 continue;
             }
             if (t.type != Token::Type::Identifier)
@@ -79,7 +87,8 @@ private:
         }
     }
 
-    // 'abc' + 'def' may continue a string across lines.
+    // 'abc' + 'def' may continue a string across lines, even between the halves of a
+    // surrogate pair given as character codes.
     QString StringExpression(Token first)
     {
         QString text = first.text;
@@ -87,6 +96,8 @@ private:
             lexer_.Next();
             text += Expect(Token::Type::String, QStringLiteral("a string after '+'")).text;
         }
+        if (!text.isValidUtf16())
+            Fail(first.line, QStringLiteral("a character code is half of a surrogate pair"));
         return text;
     }
 
@@ -150,6 +161,26 @@ private:
 };
 
 } // namespace
+
+QString DecodeDefinition(const QByteArray& bytes, const QString& definitionName)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    // UTF-8 never uses the newline byte inside a character, so each line decodes on its own.
+    int line = 1;
+    for (qsizetype start = 0;; ++line) {
+        const qsizetype end = bytes.indexOf('\n', start);
+        const qsizetype length = (end < 0 ? bytes.size() : end) - start;
+        QStringDecoder lineUtf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = lineUtf8(QByteArrayView(bytes).sliced(start, length));
+        if (lineUtf8.hasError() || end < 0)
+            break;
+        start = end + 1;
+    }
+    throw EDefinitionError(definitionName, line, QString(), QStringLiteral("not valid UTF-8"));
+}
 
 DefinitionObject ParseDefinition(const QString& text, const QString& definitionName)
 {

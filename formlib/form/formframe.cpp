@@ -24,6 +24,15 @@ QPoint ScreenCenterPosition(QSize screen, QSize window)
                   std::max(0, (screen.height() - window.height()) / 2));
 }
 
+QPoint KeptOnScreenPosition(QRect area, QRect frame)
+{
+    const auto axis = [](int at, int length, int start, int areaLength) {
+        return std::max(std::min(at, start + areaLength - length), start);
+    };
+    return QPoint(axis(frame.x(), frame.width(), area.x(), area.width()),
+                  axis(frame.y(), frame.height(), area.y(), area.height()));
+}
+
 FormFrame::FormFrame(QWidget& window) : window_(window) {}
 
 int FormFrame::Left() const
@@ -143,34 +152,54 @@ void FormFrame::UpdateWindowFlags()
         window_.show();
 }
 
-void FormFrame::Showing(bool visible)
+QSize FormFrame::OuterSize() const
 {
-    if (!visible) {
-        recentre_ = false;
-        return;
-    }
-    if (shownBefore_)
-        return;
-    shownBefore_ = true;
-    if (position_ != TPosition::poScreenCenter)
-        return;
     QSize outer = window_.frameGeometry().size();
     if (pendingOuter_.width() >= 0)
         outer.setWidth(pendingOuter_.width());
     if (pendingOuter_.height() >= 0)
         outer.setHeight(pendingOuter_.height());
-    window_.move(ScreenCenterPosition(PrimaryScreenSize(), outer));
-    // Without a stored outer size the frame is guessed as none: redo it once known.
-    recentre_ = true;
+    return outer;
+}
+
+void FormFrame::KeepOnScreen(QSize outer)
+{
+    const QRect frame(window_.frameGeometry().topLeft(), outer);
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen)
+        screen = window_.screen();
+    const QPoint kept = KeptOnScreenPosition(screen->availableGeometry(), frame);
+    if (kept != frame.topLeft())
+        window_.move(kept);
+}
+
+void FormFrame::Showing(bool visible)
+{
+    if (!visible) {
+        recentre_ = false;
+        refit_ = false;
+        return;
+    }
+    if (!shownBefore_ && position_ == TPosition::poScreenCenter) {
+        window_.move(ScreenCenterPosition(PrimaryScreenSize(), OuterSize()));
+        // Without a stored outer size the frame is guessed as none: redo it once known.
+        recentre_ = true;
+    }
+    shownBefore_ = true;
+    KeepOnScreen(OuterSize());
+    refit_ = true;
 }
 
 void FormFrame::FrameMayBeKnown()
 {
     if (pendingOuter_.width() >= 0 || pendingOuter_.height() >= 0)
         ApplyPendingOuterSize();
-    if (recentre_ && window_.frameGeometry().size() != window_.size()) {
+    if ((recentre_ || refit_) && window_.frameGeometry().size() != window_.size()) {
+        if (recentre_)
+            window_.move(ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size()));
         recentre_ = false;
-        window_.move(ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size()));
+        refit_ = false;
+        KeepOnScreen(window_.frameGeometry().size());
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -11,8 +12,8 @@ namespace formlib {
 // A form's outer frame, as the classic library counts it: Left/Top/Width/Height include the
 // window manager's frame, ClientWidth/ClientHeight do not. Qt sizes only the inside of a
 // window and learns the frame once the window is mapped, so an outer size given earlier is
-// set again then. It also keeps the border style and icons, and centres the form on its
-// first showing.
+// set again then. It also keeps the border style and icons, centres the form on its first
+// showing, and on every showing moves a form that would not lie whole on its screen.
 class FormFrame {
     Q_GADGET
 public:
@@ -54,6 +55,9 @@ public:
 private:
     void SetClientSize(QSize size);
     void ApplyPendingOuterSize();
+    // The outer size as far as it is known: a stored one stands for the frame not known yet.
+    QSize OuterSize() const;
+    void KeepOnScreen(QSize outer);
 
     QWidget& window_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;
@@ -61,6 +65,8 @@ private:
     TPosition position_ = TPosition::poDesigned;
     bool shownBefore_ = false;
     bool recentre_ = false;
+    // Kept on screen again once the frame is known.
+    bool refit_ = false;
     // Width/Height given before the window manager told the frame size: redone once known.
     QSize pendingOuter_;
 };
@@ -74,5 +80,10 @@ using TBorderIcons = FormFrame::TBorderIcons;
 
 // Where poScreenCenter puts a window of outer size `window` on a screen of size `screen`.
 QPoint ScreenCenterPosition(QSize screen, QSize window);
+
+// Where a window whose outer frame is `frame` goes to lie whole on `area`, moved no further
+// than it must: where it does already it stays, and one larger than the area keeps its
+// top-left corner on it.
+QPoint KeptOnScreenPosition(QRect area, QRect frame);
 
 } // namespace formlib

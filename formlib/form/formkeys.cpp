@@ -36,11 +36,20 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || event == redispatched_)
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((!press && event->type() != QEvent::KeyRelease) || event == redispatched_)
             return false;
         auto* receiver = qobject_cast<QWidget*>(watched);
         FormKeys* keys = receiver ? forms_.value(receiver->window()) : nullptr;
         if (!keys)
+            return false;
+        // A window system may still deliver keys to a window just hidden; a form that is not
+        // answering drops them before any control (a button's space, a choice's arrows) acts.
+        if (!keys->Answering()) {
+            event->accept();
+            return true;
+        }
+        if (!press)
             return false;
         if (!keys->Take(receiver, static_cast<QKeyEvent*>(event))) {
             // Deliver it now, so that its way up the parents does not bring it here again.
@@ -73,6 +82,14 @@ FormKeys::~FormKeys()
 {
     if (KeyRouter* router = KeyRouter::Existing())
         router->Remove(&window_);
+}
+
+bool FormKeys::Answering() const
+{
+    if (!window_.isVisible() || ending_)
+        return false;
+    const QWidget* modal = QApplication::activeModalWidget();
+    return !modal || modal == &window_;
 }
 
 bool FormKeys::Take(QWidget* receiver, const QKeyEvent* event)
@@ -129,7 +146,8 @@ TButton* FormKeys::FindButton(bool (TButton::*role)() const) const
 {
     const QList<TButton*> buttons = window_.findChildren<TButton*>();
     const auto it = std::find_if(buttons.begin(), buttons.end(), [&](const TButton* b) {
-        return (b->*role)() && b->isEnabled() && b->isVisibleTo(&window_);
+        // Visible and enabled with every container up to the form, the form included.
+        return (b->*role)() && b->isEnabled() && b->isVisible();
     });
     return it == buttons.end() ? nullptr : *it;
 }

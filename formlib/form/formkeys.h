@@ -23,6 +23,11 @@ public:
     void SetKeyPreview(bool preview) { keyPreview_ = preview; }
     void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
 
+    // Set while a modal form has its result but has not closed yet: the handler that set it
+    // may still be running, and a key typed meanwhile belongs to no window.
+    void SetEnding(bool ending) { ending_ = ending; }
+    // Shown, not ending and blocked by no modal window: a form that is not acts on no key.
+    bool Answering() const;
     // True when the key was used up here; otherwise it goes on to receiver.
     bool Take(QWidget* receiver, const QKeyEvent* event);
 
@@ -33,6 +38,7 @@ private:
 
     QWidget& window_;
     bool keyPreview_ = false;
+    bool ending_ = false;
     TKeyEvent onKeyDown_;
 };
 

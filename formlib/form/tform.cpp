@@ -66,6 +66,7 @@ void TForm::SetCaption(const QString& caption)
 void TForm::SetModalResult(int result)
 {
     modalResult_ = result;
+    keys_.SetEnding(result != mrNone && modalLoop_);
     if (result != mrNone && modalLoop_)
         modalLoop_->quit();
 }
@@ -87,6 +88,7 @@ int TForm::ShowModal()
     }
     modalLoop_ = outer;
     hide();
+    keys_.SetEnding(false);
     setWindowModality(Qt::NonModal);
     frame_.UpdateWindowFlags();
     // The window that was active before gets the keyboard back once the handler that showed

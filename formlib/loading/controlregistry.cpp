@@ -47,7 +47,7 @@ template <class W> W* As(QWidget* w)
 
 void IgnoreInteger(QWidget*, V v, C c)
 {
-    c.Integer(v);
+    c.Integer(v, PositionRange);
 }
 
 void IgnoreBoolean(QWidget*, V v, C c)
@@ -132,7 +132,7 @@ constexpr SpecialProperty radioGroup[] = {
     {"Items.Strings", [](QWidget* w, V v, C c) { As<TRadioGroup>(w)->SetItems(c.Strings(v)); }},
     {"ItemIndex",
      [](QWidget* w, V v, C c) {
-         const int index = c.Integer(v);
+         const int index = c.Integer(v, {-1, MaxCoordinate});
          // Items.Strings comes after ItemIndex in a definition.
          c.Defer([w, index, &c] {
              auto* group = As<TRadioGroup>(w);
@@ -143,7 +143,7 @@ constexpr SpecialProperty radioGroup[] = {
      }},
     {"Columns",
      [](QWidget*, V v, C c) {
-         if (c.Integer(v) != 1)
+         if (c.Integer(v, SizeRange) != 1)
              c.Fail(QStringLiteral("only one column is supported"));
      }},
 };

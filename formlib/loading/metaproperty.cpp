@@ -1,10 +1,44 @@
 #include "formlib/loading/metaproperty.h"
 
+#include "formlib/controls/modalresult.h"
 #include "formlib/loading/propertycontext.h"
 
 #include <QWidget>
 
 namespace formlib {
+
+namespace {
+
+struct StoredIntegerRange {
+    const char* property;
+    IntegerRange range;
+};
+
+// The values each integer property that a class declares may take from a definition.
+constexpr StoredIntegerRange storedRanges[] = {
+    {"Left", PositionRange},
+    {"Top", PositionRange},
+    {"Width", SizeRange},
+    {"Height", SizeRange},
+    {"ClientWidth", SizeRange},
+    {"ClientHeight", SizeRange},
+    {"BorderWidth", SizeRange},
+    // Far more controls than any window holds.
+    {"TabOrder", {0, MaxCoordinate}},
+    // The classic results are a dozen small numbers; a byte's worth leaves room for more.
+    {"ModalResult", {mrNone, 255}},
+};
+
+const IntegerRange* StoredRange(const QMetaProperty& property)
+{
+    for (const StoredIntegerRange& row : storedRanges) {
+        if (qstrcmp(row.property, property.name()) == 0)
+            return &row.range;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 std::optional<QMetaProperty> DeclaredProperty(const QMetaObject& meta, const QString& name)
 {
@@ -23,15 +57,15 @@ QVariant StoredValue(const QMetaProperty& property, const DefinitionValue& v,
         return context.FlagsValue(v, property.enumerator());
     if (property.isEnumType())
         return context.EnumValue(v, property.enumerator());
-    switch (property.metaType().id()) {
-    case QMetaType::Int:
-        return context.Integer(v);
-    case QMetaType::UInt: {
-        const int value = context.Integer(v);
-        if (value < 0)
-            context.Fail(QStringLiteral("must not be negative"));
-        return uint(value);
+    const int type = property.metaType().id();
+    if (type == QMetaType::Int || type == QMetaType::UInt) {
+        const IntegerRange* range = StoredRange(property);
+        if (!range)
+            context.Fail(QStringLiteral("no stored range for this integer"));
+        const int value = context.Integer(v, *range);
+        return type == QMetaType::Int ? QVariant(value) : QVariant(uint(value));
     }
+    switch (type) {
     case QMetaType::Bool:
         return context.Boolean(v);
     case QMetaType::QString:

@@ -7,8 +7,6 @@
 #include "formlib/form/formbindings.h"
 #include "formlib/form/tform.h"
 
-#include <limits>
-
 namespace formlib {
 
 PropertyContext::PropertyContext(TForm& form, const FormBindings& bindings, QString definitionName)
@@ -27,12 +25,12 @@ void PropertyContext::Fail(const QString& reason) const
     throw EDefinitionError(definition_, line_, property_, reason);
 }
 
-int PropertyContext::Integer(const DefinitionValue& v) const
+int PropertyContext::Integer(const DefinitionValue& v, IntegerRange range) const
 {
     if (v.kind != DefinitionValue::Kind::Integer)
         Fail(QStringLiteral("expected an integer"));
-    if (v.integer < std::numeric_limits<int>::min() || v.integer > std::numeric_limits<int>::max())
-        Fail(QStringLiteral("integer out of range"));
+    if (v.integer < range.min || v.integer > range.max)
+        Fail(QStringLiteral("integer out of range (%1 to %2)").arg(range.min).arg(range.max));
     return int(v.integer);
 }
 

@@ -19,6 +19,18 @@ class FormBindings;
 struct HandlerBinding;
 class TForm;
 
+// The values a stored integer may take, both ends included.
+struct IntegerRange {
+    int min;
+    int max;
+};
+
+// Window coordinates are 16-bit on X11, as they were in the classic system; within this bound a
+// position plus a size, or a size less a border, stays far from overflowing Qt's int geometry.
+inline constexpr int MaxCoordinate = 32767;
+inline constexpr IntegerRange PositionRange{-MaxCoordinate, MaxCoordinate};
+inline constexpr IntegerRange SizeRange{0, MaxCoordinate};
+
 // The loader's state while it reads one definition: where it is (for messages), typed
 // reading of values, the font and colours gathered for the current object, and the
 // steps that must wait until every object exists.
@@ -29,7 +41,8 @@ public:
     void SetLocation(int line, const QString& property);
     [[noreturn]] void Fail(const QString& reason) const;
 
-    int Integer(const DefinitionValue& v) const;
+    // Every integer a definition gives is checked against the range its use allows.
+    int Integer(const DefinitionValue& v, IntegerRange range) const;
     bool Boolean(const DefinitionValue& v) const;
     QString String(const DefinitionValue& v) const;
     QString Identifier(const DefinitionValue& v) const;

@@ -12,6 +12,9 @@ namespace formlib {
 
 namespace {
 
+// Taller than any screen shows whole; it also keeps the glyph cache's bitmaps small.
+constexpr int MaxFontHeight = 1000;
+
 using V = const DefinitionValue&;
 using C = PropertyContext&;
 
@@ -25,8 +28,9 @@ constexpr SpecialProperty appearance[] = {
     {"Font.Color", [](QWidget*, V v, C c) { c.Current().fontColor = c.Color(v); }},
     {"Font.Height",
      [](QWidget*, V v, C c) {
-         const int height = c.Integer(v);
-         // Negative: the character height in pixels at 96 dpi, i.e. Qt's logical pixels.
+         const int height = c.Integer(v, {-MaxFontHeight, MaxFontHeight});
+         // Negative: the character height in pixels at 96 dpi, i.e. Qt's logical pixels; 0
+         // leaves the inherited size.
          if (height < 0)
              c.Current().font.setPixelSize(-height);
          else if (height > 0)

@@ -444,6 +444,21 @@ expect "\"$test_window\" gone after its close box" hidden "$test_window"
 hidden "$results_window" || fail "no \"$results_window\" after the test window's close box"
 expect "\"$title_window\" active again" active "$title_window"
 
+# Return then Esc typed with no delay on the results window, as a pupil hammering the keyboard
+# types them: the Return closes both windows, and the Esc, which the window system may still
+# hand to the test window just hidden, must not show the results again.
+for round in $(seq 1 12); do
+    press Return
+    expect "\"$test_window\" active after Enter on \"Начать\" (round $round)" active "$test_window"
+    press Escape
+    expect "\"$results_window\" active after Esc (round $round)" active "$results_window"
+    xdotool key --delay 0 Return Escape
+    back_at_title
+    sleep 0.3
+    hidden "$results_window" && hidden "$test_window" ||
+        fail "only \"$title_window\" left after Return and Esc typed at once (round $round)"
+done
+
 click "$title_window" "${exit_button[@]}"
 expect_exit "\"Выход\""
 

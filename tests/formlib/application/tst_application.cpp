@@ -68,7 +68,6 @@ private slots:
     void exceptionMessageText();
     void intToStr_data();
     void intToStr();
-    void missingResourceNamesTheDefinition();
     void brokenDefinitionNamedAfterClassName();
     void throwingHandlerShowsBoxAndLoopGoesOn();
 };
@@ -174,19 +173,6 @@ void TestApplication::intToStr()
     QFETCH(int, value);
     QFETCH(QString, text);
     QCOMPARE(formlib::IntToStr(value), text);
-}
-
-void TestApplication::missingResourceNamesTheDefinition()
-{
-    TSecond* second = nullptr;
-    try {
-        formlib::Application->CreateForm(second);
-        QFAIL("created without a definition");
-    } catch (const formlib::EDefinitionError& e) {
-        QCOMPARE(e.Definition(), QString("TSECONDWINDOW"));
-        QCOMPARE(e.Reason(), QString("no such definition resource"));
-    }
-    QVERIFY(second);
 }
 
 void TestApplication::brokenDefinitionNamedAfterClassName()

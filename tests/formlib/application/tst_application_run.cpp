@@ -1,6 +1,8 @@
 // Run() on a QApplication the layer made itself: the loop ends with the main form, and the
-// forms and the QApplication end with it.
+// forms and the QApplication end with it. A form that cannot be created while the loop runs
+// is its caller's error; only at start-up does it end the program.
 #include "formlib/application/tapplication.h"
+#include "formlib/definition/edefinitionerror.h"
 #include "tmainwindow.h"
 
 #include <QtTest>
@@ -8,6 +10,12 @@
 #include <functional>
 
 namespace {
+
+// No definition is embedded for it.
+class TUnknownWindow : public TMainWindow {
+public:
+    static constexpr const char* ClassName = "TUnknownWindow";
+};
 
 void Later(std::function<void()> step)
 {
@@ -30,8 +38,15 @@ void TestRun::runEndsWhenMainFormCloses()
                                                 "  object CloseButton: TButton\n  end\nend");
     QPoint shownAt;
     bool stillRunning = false;
+    QString inLoopError;
     Later([&] {
         shownAt = QPoint(MainWindow->Left(), MainWindow->Top());
+        try {
+            TUnknownWindow* unknown = nullptr;
+            formlib::Application->CreateForm(unknown);
+        } catch (const formlib::EDefinitionError& e) {
+            inLoopError = QString::fromStdString(e.what());
+        }
         // Closing another window does not end the loop.
         other->Show();
         other->Close();
@@ -44,6 +59,7 @@ void TestRun::runEndsWhenMainFormCloses()
     QPointer<QObject> watch(MainWindow);
     formlib::Application->Run();
     QVERIFY(stillRunning);
+    QCOMPARE(inLoopError, QString("TUNKNOWNWINDOW: no such definition resource"));
     QCOMPARE(shownAt, QPoint(40, 30));
     QVERIFY(watch.isNull());
     QVERIFY(!QCoreApplication::instance());

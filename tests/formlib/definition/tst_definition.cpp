@@ -1,5 +1,5 @@
 // The definition reader on its own: value kinds, the object tree, and the messages for text
-// that does not parse.
+// that does not parse, hostile text included.
 #include "formlib/definition/definitionparser.h"
 #include "formlib/definition/edefinitionerror.h"
 #include "sampledefinition.h"
@@ -14,7 +14,26 @@ private slots:
     void indentationDoesNotMatter();
     void unreadableDefinitions_data();
     void unreadableDefinitions();
+    void hostileDefinitions_data();
+    void hostileDefinitions();
+    void nestingUpToTheLimitParses();
+    void characterCodesBeyondSixteenBits();
 };
+
+namespace {
+
+// Objects nested `depth` deep, one per line, the innermost first to end.
+QByteArray Nested(int depth)
+{
+    QByteArray text;
+    for (int i = 0; i < depth; ++i)
+        text += "object P" + QByteArray::number(i) + ": TPanel\n";
+    for (int i = 0; i < depth; ++i)
+        text += "end\n";
+    return text;
+}
+
+} // namespace
 
 void TestDefinition::valueKinds()
 {
@@ -127,6 +146,95 @@ void TestDefinition::unreadableDefinitions()
         return;
     }
     QFAIL("the definition parsed");
+}
+
+// Bytes as they might come from a damaged or crafted file: each stops with a located error.
+void TestDefinition::hostileDefinitions_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray head = "object Sample: TSample\n";
+    const QString tooDeep = "objects nested more than 100 deep";
+    QTest::newRow("nested 100,000 deep") << Nested(100000) << 101 << "" << tooDeep;
+    QTest::newRow("nested one past the limit") << Nested(101) << 101 << "" << tooDeep;
+    QTest::newRow("bad byte on line 3") << head + "  Caption = 'fine'\n  Hint = 'A\xff'\nend\n"
+                                        << 3 << ""
+                                        << "not valid UTF-8";
+    QTest::newRow("sequence cut at a line's end")
+        << head + "  Caption = '\xd0'\n  Hint = 'x'\nend\n"
+        << 2 << ""
+        << "not valid UTF-8";
+    QTest::newRow("sequence cut at the text's end") << head + "end\n\xe2\x82" << 3 << ""
+                                                    << "not valid UTF-8";
+    QTest::newRow("overlong slash") << head + "\n\n  Caption = '\xc0\xaf'\nend\n"
+                                    << 4 << ""
+                                    << "not valid UTF-8";
+    QTest::newRow("surrogate encoded as UTF-8") << head + "  Caption = '\xed\xa0\x80'\nend\n"
+                                                << 2 << ""
+                                                << "not valid UTF-8";
+    QTest::newRow("hex integer past 64 bits") << head + "  Left = $10000000000000000\nend\n"
+                                              << 2 << "Left"
+                                              << "integer out of range";
+    QTest::newRow("most negative 64-bit integer") << head + "  Left = -9223372036854775808\nend\n"
+                                                  << 2 << "Left"
+                                                  << "integer out of range";
+    QTest::newRow("lone high surrogate code") << head + "  Caption = 'a'#55357'b'\nend\n"
+                                              << 2 << "Caption"
+                                              << "a character code is half of a surrogate pair";
+    QTest::newRow("lone low surrogate code") << head + "  Caption = #56832\nend\n"
+                                             << 2 << "Caption"
+                                             << "a character code is half of a surrogate pair";
+    QTest::newRow("code past Unicode") << head + "  Caption = #1114112\nend\n"
+                                       << 2 << "Caption"
+                                       << "malformed character code";
+    QTest::newRow("code of many digits") << head + "  Caption = #99999999999999999999999\nend\n"
+                                         << 2 << "Caption"
+                                         << "malformed character code";
+}
+
+void TestDefinition::hostileDefinitions()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, line);
+    QFETCH(QString, property);
+    QFETCH(QString, reason);
+    try {
+        formlib::ParseDefinition(formlib::DecodeDefinition(bytes, "THOSTILE"), "THOSTILE");
+    } catch (const formlib::EDefinitionError& e) {
+        QCOMPARE(e.Definition(), QString("THOSTILE"));
+        QCOMPARE(e.Line(), line);
+        QCOMPARE(e.Property(), property);
+        QCOMPARE(e.Reason(), reason);
+        return;
+    }
+    QFAIL("the definition parsed");
+}
+
+void TestDefinition::nestingUpToTheLimitParses()
+{
+    const formlib::DefinitionObject root =
+        formlib::ParseDefinition(formlib::DecodeDefinition(Nested(100), "TDEEP"), "TDEEP");
+    int depth = 1;
+    for (const formlib::DefinitionObject* o = &root; !o->children.empty(); o = &o->children[0])
+        ++depth;
+    QCOMPARE(depth, 100);
+}
+
+// A character beyond 16 bits is stored as the two codes of its surrogate pair, which may be
+// split across a '+'; valid UTF-8 text decodes as it is, a leading byte order mark dropped.
+void TestDefinition::characterCodesBeyondSixteenBits()
+{
+    const QByteArray text = "\xef\xbb\xbfobject Sample: TSample\n"
+                            "  Caption = '\xd0\xa2'#55357#56832\n"
+                            "  Hint = 'x'#55357 +\n    #56832\nend\n";
+    const formlib::DefinitionObject root =
+        formlib::ParseDefinition(formlib::DecodeDefinition(text, "TCODES"), "TCODES");
+    QCOMPARE(root.name, QString("Sample"));
+    QCOMPARE(root.properties.at(0).value.text, QString::fromUtf8("\xd0\xa2\xf0\x9f\x98\x80"));
+    QCOMPARE(root.properties.at(1).value.text, QString::fromUtf8("x\xf0\x9f\x98\x80"));
 }
 
 QTEST_MAIN(TestDefinition)

@@ -1,4 +1,5 @@
-// The frame: centring, border styles and icons, outer and client sizes, scrolling.
+// The frame: centring, keeping on screen, border styles and icons, outer and client sizes,
+// scrolling.
 #include "formlib/application/tapplication.h"
 #include "formlib/controls/modalresult.h"
 #include "formlib/controls/tbutton.h"
@@ -25,6 +26,9 @@ class TestFrame : public QObject {
 private slots:
     void screenCenterArithmetic_data();
     void screenCenterArithmetic();
+    void keptOnScreenArithmetic_data();
+    void keptOnScreenArithmetic();
+    void keptOnScreenWhenShown();
     void centredOnFirstShowOnly();
     void dialogBorder();
     void sizeableBorder_data();
@@ -51,6 +55,58 @@ void TestFrame::screenCenterArithmetic()
     QFETCH(QSize, window);
     QFETCH(QPoint, position);
     QCOMPARE(formlib::ScreenCenterPosition(screen, window), position);
+}
+
+void TestFrame::keptOnScreenArithmetic_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("position");
+    const QRect screen(0, 0, 640, 480);
+    QTest::newRow("fits") << screen << QRect(235, 38, 400, 410) << QPoint(235, 38);
+    QTest::newRow("fits exactly") << screen << QRect(0, 0, 640, 480) << QPoint(0, 0);
+    QTest::newRow("one pixel past the right")
+        << screen << QRect(241, 10, 400, 300) << QPoint(240, 10);
+    QTest::newRow("past the bottom") << screen << QRect(235, 138, 400, 410) << QPoint(235, 70);
+    QTest::newRow("past both") << screen << QRect(235, 138, 564, 410) << QPoint(76, 70);
+    QTest::newRow("left of the screen") << screen << QRect(-8, 20, 300, 200) << QPoint(0, 20);
+    QTest::newRow("above the screen") << screen << QRect(30, -50, 300, 200) << QPoint(30, 0);
+    QTest::newRow("wider than the screen") << screen << QRect(100, 90, 716, 326) << QPoint(0, 90);
+    QTest::newRow("larger than the screen both ways")
+        << screen << QRect(-5, 300, 1000, 900) << QPoint(0, 0);
+    QTest::newRow("beside a panel")
+        << QRect(60, 0, 1220, 1000) << QRect(10, 900, 400, 200) << QPoint(60, 800);
+    QTest::newRow("on a second screen")
+        << QRect(1280, 0, 800, 600) << QRect(1900, 100, 300, 200) << QPoint(1780, 100);
+}
+
+void TestFrame::keptOnScreenArithmetic()
+{
+    QFETCH(QRect, area);
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, position);
+    QCOMPARE(formlib::KeptOnScreenPosition(area, frame), position);
+}
+
+// Stored past the screen's right and bottom edges, a form comes up just inside them; moved
+// back where it would not fit, it comes up there again on its next showing.
+void TestFrame::keptOnScreenWhenShown()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TestForm form;
+    form.Load(QString("object F: TTestForm\n  Left = %1\n  Top = %2\n  Width = 200\n"
+                      "  Height = 150\nend")
+                  .arg(area.right() - 100)
+                  .arg(area.bottom() - 50));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.frameGeometry().bottomRight(), area.bottomRight());
+    QCOMPARE(QSize(form.Width(), form.Height()), QSize(200, 150));
+    form.Hide();
+    form.SetLeft(area.left() - 30);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(area.left(), area.bottom() + 1 - 150));
 }
 
 void TestFrame::centredOnFirstShowOnly()

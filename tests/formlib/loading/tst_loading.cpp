@@ -57,6 +57,9 @@ private slots:
     void fontColorAndColor();
     void brokenDefinitions_data();
     void brokenDefinitions();
+    void hostileIntegers_data();
+    void hostileIntegers();
+    void integersAtTheirLimitsLoad();
 };
 
 void TestLoading::loadsAndBindsEverything()
@@ -155,7 +158,7 @@ void TestLoading::brokenDefinitions_data()
     QTest::newRow("string for integer") << head + "  Left = '5'\nend" << 2 << "Left"
                                         << "expected an integer";
     QTest::newRow("integer too big") << head + "  Top = 99999999999\nend" << 2 << "Top"
-                                     << "integer out of range";
+                                     << "integer out of range (-32767 to 32767)";
     QTest::newRow("integer for string") << head + "  Caption = 12\nend" << 2 << "Caption"
                                         << "expected a string";
     QTest::newRow("not a boolean") << head + "  KeyPreview = Yes\nend" << 2 << "KeyPreview"
@@ -170,7 +173,7 @@ void TestLoading::brokenDefinitions_data()
                                         << "expected a set";
     QTest::newRow("negative tab order")
         << head + "  object Label1: TLabel\n    TabOrder = -1\n  end\nend" << 3 << "TabOrder"
-        << "must not be negative";
+        << "integer out of range (0 to 32767)";
     QTest::newRow("unknown colour") << head + "  Color = clChartreuse\nend" << 2 << "Color"
                                     << "unknown colour";
     QTest::newRow("negative colour") << head + "  Color = -5\nend" << 2 << "Color"
@@ -288,6 +291,98 @@ void TestLoading::brokenDefinitions()
         return;
     }
     QFAIL("the definition loaded");
+}
+
+// Integers at and beyond what each use allows, near the int limits among them: each stops with
+// a located error before it reaches Qt (no overflow, no negated minimum).
+void TestLoading::hostileIntegers_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("reason");
+
+    const QString form = "TTestForm";
+    const QString position = "integer out of range (-32767 to 32767)";
+    const QString size = "integer out of range (0 to 32767)";
+    const QString font = "integer out of range (-1000 to 1000)";
+    const struct {
+        const char* name;
+        QString object;
+        const char* property;
+        const char* value;
+        QString reason;
+    } rows[] = {
+        {"font height of the int minimum", form, "Font.Height", "-2147483648", font},
+        {"font height of the int maximum", "TLabel", "Font.Height", "2147483647", font},
+        {"font height one past the limit", "TButton", "Font.Height", "-1001", font},
+        {"form left of the int minimum", form, "Left", "-2147483648", position},
+        {"form top of the int maximum", form, "Top", "2147483647", position},
+        {"form width of the int maximum", form, "Width", "2147483647", size},
+        {"form height negative", form, "Height", "-1", size},
+        {"client width one past the limit", form, "ClientWidth", "32768", size},
+        {"client height of the int minimum", form, "ClientHeight", "-2147483648", size},
+        {"control left of the int minimum", "TButton", "Left", "-2147483648", position},
+        {"control top one past the limit", "TLabel", "Top", "-32768", position},
+        {"control width of the int maximum", "TPanel", "Width", "2147483647", size},
+        {"control height past the int", "TRadioGroup", "Height", "2147483648", size},
+        {"border width of the int maximum", "TPanel", "BorderWidth", "2147483647", size},
+        {"border width negative", "TPanel", "BorderWidth", "-1", size},
+        {"tab order of the uint maximum", "TButton", "TabOrder", "4294967295", size},
+        {"modal result negative", "TButton", "ModalResult", "-1",
+         "integer out of range (0 to 255)"},
+        {"modal result of the int maximum", "TButton", "ModalResult", "2147483647",
+         "integer out of range (0 to 255)"},
+        {"item index of the int minimum", "TRadioGroup", "ItemIndex", "-2147483648",
+         "integer out of range (-1 to 32767)"},
+        {"columns past the int", "TRadioGroup", "Columns", "2147483648", size},
+        {"colour of all bits", "TPanel", "Color", "$FFFFFFFF", "colour out of range"},
+        {"font colour of the int minimum", "TLabel", "Font.Color", "-2147483648",
+         "colour out of range"},
+        {"pixels per inch past the int", form, "PixelsPerInch", "2147483648", position},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.object << row.property << row.value << row.reason;
+}
+
+void TestLoading::hostileIntegers()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, property);
+    QFETCH(QString, value);
+    QFETCH(QString, reason);
+
+    const QString setting = QString("%1 = %2\n").arg(property, value);
+    const QString text =
+        object == "TTestForm"
+            ? "object F: TTestForm\n  Caption = 'x'\n  " + setting + "end"
+            : "object F: TTestForm\n  object C: " + object + "\n    " + setting + "  end\nend";
+    TestForm form;
+    try {
+        form.Load(text);
+    } catch (const formlib::EDefinitionError& e) {
+        QCOMPARE(e.Definition(), QString("TTESTFORM"));
+        QCOMPARE(e.Line(), 3);
+        QCOMPARE(e.Property(), property);
+        QCOMPARE(e.Reason(), reason);
+        return;
+    }
+    QFAIL("the definition loaded");
+}
+
+void TestLoading::integersAtTheirLimitsLoad()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Left = -32767\n  Top = 32767\n  Font.Height = -1000\n"
+              "  object P: TPanel\n    Width = 32767\n    BorderWidth = 32767\n  end\n"
+              "  object B: TButton\n    Font.Height = 1000\n    ModalResult = 255\n"
+              "    TabOrder = 32767\n  end\nend");
+    QCOMPARE(form.pos(), QPoint(-32767, 32767));
+    QCOMPARE(form.font().pixelSize(), 1000);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->BorderWidth(), 32767);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->width(), 32767);
+    QCOMPARE(form.Get<formlib::TButton>("B")->ModalResult(), 255);
+    QCOMPARE(form.Get<formlib::TButton>("B")->TabOrder(), 32767);
 }
 
 QTEST_MAIN(TestLoading)
