@@ -43,11 +43,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QString text =
-        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     // The test form takes every stored object as a member, so the whole definition is built.
     const auto form = std::make_unique<TestForm>();
     try {
+        const QString text = formlib::DecodeDefinition(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)),
+            QStringLiteral("TTESTFORM"));
         TakeHandlers(formlib::ParseDefinition(text, QStringLiteral("TTESTFORM")), *form);
         form->Load(text);
     } catch (const formlib::EDefinitionError&) {
