@@ -180,7 +180,9 @@ DefinitionLexer::Token DefinitionLexer::ScanString()
 QByteArray DefinitionLexer::ReadHex()
 {
     Q_ASSERT(!peeked_);
+    // A picture is thousands of digits: room for all that can follow, given back at the end.
     QByteArray bytes;
+    bytes.reserve((text_.size() - pos_) / 2);
     int high = -1;
     for (;;) {
         SkipSpace();
@@ -201,6 +203,7 @@ QByteArray DefinitionLexer::ReadHex()
     }
     if (high >= 0)
         Fail(QStringLiteral("odd number of hex digits"));
+    bytes.squeeze();
     return bytes;
 }
 
