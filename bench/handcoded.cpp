@@ -1,19 +1,26 @@
 // The quiz's three windows written by hand in plain Qt Widgets, with no definition reader: the
 // program the start-up benchmark holds the quiz against. The same texts, fonts (through the same
 // stand-in families), colours, title picture (decoded from the same JPEG) and icon; the test and
-// results windows are created hidden after the title window, as the quiz creates them.
+// results windows are created hidden after the title window, as the quiz creates them. The same
+// look as well: the style and palette of handcodedlook.cpp, Qt's Russian translation, the icon in
+// the same five sizes, and a scroll area in each window the pupil can resize.
+
+#include "handcodedlook.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <array>
 #include <memory>
 #include <qdrawutil.h>
@@ -195,12 +202,17 @@ void SetTextColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void SetBackground(QWidget* widget, QPalette::ColorRole role)
+void SetBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, QApplication::palette().color(role));
+    palette.setColor(QPalette::Window, colour);
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
+}
+
+void SetBackground(QWidget* widget, QPalette::ColorRole role)
+{
+    SetBackground(widget, QApplication::palette().color(role));
 }
 
 // A plain-text label at `box`: one line sized to its text, or a fixed box that wraps.
@@ -251,22 +263,42 @@ private:
     QString caption_;
 };
 
-// A top-level window of `outer` size at `place`: the client size is set once the window
-// manager has told the frame.
+// A top-level window of `outer` size at `place` whose controls sit in a scroll area, as a window
+// the pupil may make smaller must have: the client size is set once the window manager has told
+// the frame.
 class Window : public QWidget {
 public:
-    Window(const QString& title, QPoint place, QSize outer) : outer_(outer)
+    Window(const QString& title, QPoint place, QSize outer)
+        : scroll_(new QScrollArea(this)), client_(new QWidget), outer_(outer)
     {
         setWindowTitle(title);
         setFont(Font(Sans, 11));
         SetBackground(this, QPalette::Button);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(client_);
+        client_->setFocusPolicy(Qt::NoFocus);
         move(place);
         resize(outer);
     }
 
+    QWidget* Client() const { return client_; }
+
+    // Scroll bars appear only once the window is smaller than what its controls cover.
+    void Built()
+    {
+        const QRect covered = client_->childrenRect();
+        client_->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
+    }
+
 protected:
     void moveEvent(QMoveEvent*) override { FitFrame(); }
-    void resizeEvent(QResizeEvent*) override { FitFrame(); }
+    void resizeEvent(QResizeEvent*) override
+    {
+        scroll_->setGeometry(rect());
+        FitFrame();
+    }
 
 private:
     void FitFrame()
@@ -279,47 +311,51 @@ private:
         resize(client);
     }
 
+    QScrollArea* scroll_;
+    QWidget* client_;
     QSize outer_;
 };
 
 QWidget* TitleWindow()
 {
     auto* window = new Window(QStringLiteral("Тест по химии КСОШ №3"), {235, 138}, {564, 410});
+    QWidget* client = window->Client();
     const QColor purple(128, 0, 128);
-    Label(window, QStringLiteral("Электронный тест по химии"), {88, 16, 0, 0},
+    Label(client, QStringLiteral("Электронный тест по химии"), {88, 16, 0, 0},
           Font(Serif, 29, true), Qt::red);
     QFile jpeg(QStringLiteral(":/title.jpg"));
     jpeg.open(QIODevice::ReadOnly);
     QImage picture;
     picture.loadFromData(jpeg.readAll(), "JPEG");
-    auto* image = new QLabel(window);
+    auto* image = new QLabel(client);
     image->setGeometry(48, 56, 153, 185);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(QPixmap::fromImage(picture));
-    Label(window, QStringLiteral("Периодическая система  "), {264, 72, 0, 0}, Font(Sans, 19, true),
+    Label(client, QStringLiteral("Периодическая система  "), {264, 72, 0, 0}, Font(Sans, 19, true),
           purple);
-    Label(window, QStringLiteral("химических элементов"), {296, 104, 0, 0}, Font(Sans, 19), purple);
-    Label(window, QStringLiteral(" Д.И.Менделеева."), {360, 136, 0, 0}, Font(Sans, 16, true),
+    Label(client, QStringLiteral("химических элементов"), {296, 104, 0, 0}, Font(Sans, 19), purple);
+    Label(client, QStringLiteral(" Д.И.Менделеева."), {360, 136, 0, 0}, Font(Sans, 16, true),
           purple);
-    Label(window, QStringLiteral("Работа учителя химии"), {320, 176, 0, 0}, Font(Sans, 16, true),
+    Label(client, QStringLiteral("Работа учителя химии"), {320, 176, 0, 0}, Font(Sans, 16, true),
           Qt::blue);
-    Label(window, QStringLiteral("Тальминой Р.А."), {344, 208, 0, 0}, Font(Sans, 19, true),
+    Label(client, QStringLiteral("Тальминой Р.А."), {344, 208, 0, 0}, Font(Sans, 19, true),
           Qt::blue);
     auto* panel =
-        new Panel(window, QStringLiteral("Кедровская средне общеобразовательная школа №3"));
+        new Panel(client, QStringLiteral("Кедровская средне общеобразовательная школа №3"));
     panel->setGeometry(80, 248, 385, 33);
     panel->setFont(Font(Sans, 11, true));
     SetTextColour(panel, QColor(0, 0, 128));
-    SetBackground(panel, QPalette::Midlight);
+    SetBackground(panel, QColor(200, 200, 200)); // the scroll bar grey
     const QColor text = QApplication::palette().color(QPalette::WindowText);
-    Button(window, QStringLiteral("Выход"), {64, 296, 137, 25}, text);
-    Button(window, QStringLiteral("Начать"), {328, 296, 153, 25}, text);
-    Label(window,
+    Button(client, QStringLiteral("Выход"), {64, 296, 137, 25}, text);
+    Button(client, QStringLiteral("Начать"), {328, 296, 153, 25}, text);
+    Label(client,
           QStringLiteral("Особую благодарность в создании теста выражаю: Олмосову Тимуру ученику "
                          "9 класса ЛСОШ, "),
           {32, 336, 0, 0}, Font(Sans, 11), Qt::blue);
-    Label(window, QStringLiteral("а также учителю химии и биологии ТСОШ Кундиной Н.Г."),
+    Label(client, QStringLiteral("а также учителю химии и биологии ТСОШ Кундиной Н.Г."),
           {32, 352, 0, 0}, Font(Sans, 11), Qt::blue);
+    window->Built();
     return window;
 }
 
@@ -349,7 +385,14 @@ QWidget* TestWindow()
     window->move((QGuiApplication::primaryScreen()->geometry().size() - window->size()).width() / 2,
                  (QGuiApplication::primaryScreen()->geometry().size() - window->size()).height() /
                      2);
-    auto* tabs = new QTabWidget(window);
+    // The pages above with a margin of 5, the button on a strip along the bottom.
+    auto* pagePanel = new QWidget(window);
+    pagePanel->setGeometry(0, 0, 710, 266);
+    pagePanel->setAutoFillBackground(true);
+    auto* buttonPanel = new QWidget(window);
+    buttonPanel->setGeometry(0, 266, 710, 34);
+    buttonPanel->setAutoFillBackground(true);
+    auto* tabs = new QTabWidget(pagePanel);
     tabs->setGeometry(5, 5, 700, 256);
     tabs->setUsesScrollButtons(true);
     tabs->setElideMode(Qt::ElideNone);
@@ -365,17 +408,19 @@ QWidget* TestWindow()
         ChoiceGroup(page, question);
         tabs->addTab(page, QString::fromUtf8(question.tab));
     }
-    Button(window, QStringLiteral("Результат"), {160, 268, 249, 25}, text);
+    Button(buttonPanel, QStringLiteral("Результат"), {160, 2, 249, 25}, text);
     return window;
 }
 
 QWidget* ResultsWindow()
 {
     auto* window = new Window(QStringLiteral("Результат"), {181, 150}, {544, 248});
+    QWidget* client = window->Client();
     const QColor navy(0, 0, 128);
-    Label(window, QStringLiteral("Label1"), {40, 48, 0, 0}, Font(Sans, 13, true), navy);
-    Label(window, QStringLiteral("Label2"), {40, 96, 0, 0}, Font(Sans, 13, true), navy);
-    Button(window, QStringLiteral("Закрыть"), {328, 168, 137, 25}, navy);
+    Label(client, QStringLiteral("Label1"), {40, 48, 0, 0}, Font(Sans, 13, true), navy);
+    Label(client, QStringLiteral("Label2"), {40, 96, 0, 0}, Font(Sans, 13, true), navy);
+    Button(client, QStringLiteral("Закрыть"), {328, 168, 137, 25}, navy);
+    window->Built();
     return window;
 }
 
@@ -384,7 +429,17 @@ QWidget* ResultsWindow()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/mainicon.png")));
+    QApplication::setStyle(new HandCodedStyle);
+    QApplication::setPalette(HandCodedPalette());
+    QTranslator translator;
+    if (translator.load(QStringLiteral("qtbase_ru"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+    QGuiApplication::setDesktopFileName(QStringLiteral("chemtest"));
+    QIcon icon;
+    for (const int size : {32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     const std::unique_ptr<QWidget> title(TitleWindow());
     const std::unique_ptr<QWidget> test(TestWindow());
     const std::unique_ptr<QWidget> results(ResultsWindow());

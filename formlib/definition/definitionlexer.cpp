@@ -185,7 +185,10 @@ DefinitionLexer::Token DefinitionLexer::ScanString()
 QByteArray DefinitionLexer::ReadHex()
 {
     Q_ASSERT(!peeked_);
-    QByteArray bytes;
+    // A picture is thousands of digits: room for all that can follow, written in place and cut
+    // to size at the end.
+    QByteArray bytes((text_.size() - pos_) / 2, Qt::Uninitialized);
+    char* out = bytes.data();
     int high = -1;
     for (;;) {
         SkipSpace();
@@ -200,12 +203,14 @@ QByteArray DefinitionLexer::ReadHex()
         if (high < 0) {
             high = digit;
         } else {
-            bytes.append(char(high * 16 + digit));
+            *out++ = char(high * 16 + digit);
             high = -1;
         }
     }
     if (high >= 0)
         Fail(QStringLiteral("odd number of hex digits"));
+    bytes.truncate(out - bytes.constData());
+    bytes.squeeze();
     return bytes;
 }
 

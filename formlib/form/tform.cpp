@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTimer>
+#include <utility>
 
 namespace formlib {
 
@@ -40,19 +41,44 @@ TForm::TForm()
     InstallAccessibleForms();
     // Made here rather than in the initialiser list: adding a child already sends this form
     // events, which need every member in place.
-    scroll_ = new QScrollArea(this);
-    client_ = new QWidget;
+    client_ = new QWidget(this);
     layout_ = new ClientLayout(client_);
     setAttribute(Qt::WA_QuitOnClose, false);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setFocusPolicy(Qt::NoFocus);
-    scroll_->setWidgetResizable(true);
-    scroll_->setWidget(client_);
     client_->setFocusPolicy(Qt::NoFocus);
     frame_.UpdateWindowFlags();
 }
 
 TForm::~TForm() = default;
+
+void TForm::SetBorderStyle(TBorderStyle style)
+{
+    frame_.SetBorderStyle(style);
+    if (arranged_)
+        ArrangeClient();
+}
+
+void TForm::ArrangeClient()
+{
+    // A dialog keeps its size, so its controls never need scrolling; a sizeable form made
+    // smaller than its controls scrolls.
+    arranged_ = true;
+    const bool scrolls = BorderStyle() != TBorderStyle::bsDialog;
+    if (scrolls == bool(scroll_))
+        return;
+    if (scrolls) {
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        scroll_->setWidgetResizable(true);
+        scroll_->setWidget(client_);
+        scroll_->setGeometry(rect());
+    } else {
+        client_->setParent(this);
+        delete std::exchange(scroll_, nullptr);
+        client_->setGeometry(rect());
+        client_->show();
+    }
+}
 
 void TForm::SetCaption(const QString& caption)
 {
@@ -218,7 +244,10 @@ bool TForm::event(QEvent* event)
 
 void TForm::resizeEvent(QResizeEvent*)
 {
-    scroll_->setGeometry(rect());
+    if (scroll_)
+        scroll_->setGeometry(rect());
+    else
+        client_->setGeometry(rect());
 }
 
 } // namespace formlib

@@ -16,8 +16,8 @@ class ClientLayout;
 class FormBindings;
 class TTabSheet;
 
-// A window. Its controls live on a client widget inside a scroll area, so a sizeable form
-// made smaller than its controls scrolls. Left/Top/Width/Height are the outer frame,
+// A window. Its controls live on a client widget, inside a scroll area on a sizeable form, so
+// that one made smaller than its controls scrolls. Left/Top/Width/Height are the outer frame,
 // ClientWidth/ClientHeight the inside. A window class derives from TForm and lists its
 // members and handlers in Bindings(); the loader fills them from the window's definition.
 class TForm : public QWidget {
@@ -62,7 +62,7 @@ public:
     bool Visible() const { return isVisible(); }
 
     TBorderStyle BorderStyle() const { return frame_.BorderStyle(); }
-    void SetBorderStyle(TBorderStyle style) { frame_.SetBorderStyle(style); }
+    void SetBorderStyle(TBorderStyle style);
     TBorderIcons BorderIcons() const { return frame_.BorderIcons(); }
     void SetBorderIcons(TBorderIcons icons) { frame_.SetBorderIcons(icons); }
     TPosition Position() const { return frame_.Position(); }
@@ -79,6 +79,9 @@ public:
 
     // The parent of the form's own controls.
     QWidget* Client() const { return client_; }
+    // Called by the loader once the form's own properties are set and before its controls
+    // exist: a sizeable form puts its client into a scroll area while that is still empty.
+    void ArrangeClient();
     // The window class's members and handlers by stored name, for the loader.
     virtual const FormBindings& Bindings() const = 0;
     // Called by the loader once every control exists: builds the Tab chain and the layout,
@@ -101,6 +104,7 @@ private:
 
     FormFrame frame_{*this};
     QScrollArea* scroll_ = nullptr;
+    bool arranged_ = false;
     QWidget* client_ = nullptr;
     ClientLayout* layout_ = nullptr;
     FormKeys keys_{*this};

@@ -31,6 +31,7 @@ void FormBuilder::Build(const DefinitionObject& root)
     for (const DefinitionProperty& property : root.properties)
         ApplyFormProperty(&form_, property, context);
     ApplyAppearance(&form_, context);
+    form_.ArrangeClient();
     BuildChildren(root, form_.Client(), false, context);
     context.RunDeferred();
     for (const QString& name : bindings.MemberNames()) {

@@ -3,7 +3,9 @@
 #include "formlib/controls/modalresult.h"
 #include "formlib/loading/propertycontext.h"
 
+#include <QHash>
 #include <QWidget>
+#include <vector>
 
 namespace formlib {
 
@@ -38,14 +40,30 @@ const IntegerRange* StoredRange(const QMetaProperty& property)
     return nullptr;
 }
 
+// The names a class declares itself, gathered once per class: every stored property of every
+// control is looked up here, and making a QMetaProperty for each candidate costs more than the
+// comparison.
+const std::vector<QLatin1String>& OwnPropertyNames(const QMetaObject& meta)
+{
+    static QHash<const QMetaObject*, std::vector<QLatin1String>> classes;
+    auto it = classes.find(&meta);
+    if (it == classes.end()) {
+        std::vector<QLatin1String> names;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+            names.emplace_back(meta.property(i).name());
+        it = classes.insert(&meta, std::move(names));
+    }
+    return *it;
+}
+
 } // namespace
 
 std::optional<QMetaProperty> DeclaredProperty(const QMetaObject& meta, const QString& name)
 {
-    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-        const QMetaProperty property = meta.property(i);
-        if (name.compare(QLatin1String(property.name()), Qt::CaseInsensitive) == 0)
-            return property;
+    const std::vector<QLatin1String>& names = OwnPropertyNames(meta);
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (name.compare(names[i], Qt::CaseInsensitive) == 0)
+            return meta.property(meta.propertyOffset() + int(i));
     }
     return std::nullopt;
 }

@@ -175,12 +175,15 @@ TKeyEvent PropertyContext::KeyHandler(const DefinitionValue& v) const
 
 QWidget* PropertyContext::Control(const QString& name) const
 {
-    // Only the stored controls: Qt's own parts of them have names too.
-    for (QWidget* control : form_.Client()->findChildren<QWidget*>()) {
-        if (dynamic_cast<TControl*>(control) &&
-            control->objectName().compare(name, Qt::CaseInsensitive) == 0)
-            return control;
+    if (controls_.isEmpty()) {
+        // Only the stored controls: Qt's own parts of them have names too.
+        for (QWidget* control : form_.Client()->findChildren<QWidget*>()) {
+            if (dynamic_cast<TControl*>(control))
+                controls_.insert(control->objectName().toCaseFolded(), control);
+        }
     }
+    if (QWidget* control = controls_.value(name.toCaseFolded()))
+        return control;
     Fail(QStringLiteral("no control \"%1\" in this form").arg(name));
 }
 

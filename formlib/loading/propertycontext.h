@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QMetaEnum>
 #include <QStringList>
 #include <functional>
@@ -94,6 +95,8 @@ private:
     QString property_;
     Appearance appearance_;
     std::vector<Deferred> deferred_;
+    // The stored controls by case-folded name, gathered at the first look-up.
+    mutable QHash<QString, QWidget*> controls_;
 };
 
 } // namespace formlib
