@@ -191,20 +191,29 @@ QByteArray DefinitionLexer::ReadHex()
     char* out = bytes.data();
     int high = -1;
     for (;;) {
+        // Digits come in long runs: only between runs is there space to skip or an end to find.
+        const int digit = pos_ < text_.size() ? HexDigit(text_.at(pos_)) : -1;
+        if (digit >= 0) {
+            ++pos_;
+            if (high < 0) {
+                high = digit;
+            } else {
+                *out++ = char(high * 16 + digit);
+                high = -1;
+            }
+            continue;
+        }
         SkipSpace();
         if (pos_ >= text_.size())
             Fail(QStringLiteral("unterminated binary data"));
-        const QChar c = text_.at(pos_++);
-        if (c == u'}')
+        const QChar c = text_.at(pos_);
+        if (c == u'}') {
+            ++pos_;
             break;
-        const int digit = HexDigit(c);
-        if (digit < 0)
+        }
+        if (HexDigit(c) < 0) {
+            ++pos_;
             Fail(QStringLiteral("unexpected character '%1' in binary data").arg(c));
-        if (high < 0) {
-            high = digit;
-        } else {
-            *out++ = char(high * 16 + digit);
-            high = -1;
         }
     }
     if (high >= 0)
