@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for the project and builds it, then starts the quiz, runs the tests
 # or makes the Debian package.
 #   ./dev.sh run      install what is missing, build, start the quiz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/application/tapplication.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports when its window first showed the picture it settles on, read
 // back from the X server, and the program's peak memory once it has settled.
 //   bench_firstframe TITLE [--save FILE.ppm] -- PROGRAM [ARGS...]

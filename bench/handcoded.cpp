@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz's three windows written by hand in plain Qt Widgets, with no definition reader: the
 // program the start-up benchmark holds the quiz against. The same texts, fonts (through the same
 // stand-in families), colours, title picture (decoded from the same JPEG) and icon; the test and

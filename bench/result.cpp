@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the pupil waits for the result: the real windows, created as the program creates
 // them, take tests one after another; each time Esc goes to the test window and the clock
 // stops once the results window has painted. Prints the first wait and the median and the

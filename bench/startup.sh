@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # How fast the quiz starts and how much memory it takes, next to the same three windows written
 # by hand in plain Qt and next to a bare Qt window; then how long the result takes after Esc.
 # usage: bench/startup.sh BUILD_DIR [RUNS]   (RUNS counted launches of each program, 10 unless given)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the README's screenshots from the real program on a private X server under openbox:
 # the title window, three pages of a test being answered, and the results window. Each picture
 # is the window with its frame, taken once the window has stopped changing.

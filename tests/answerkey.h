@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The point-bearing choice of each question (0 to 3, question 1 first), written out apart from

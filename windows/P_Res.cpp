@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "windows/P_Res.h"
 
 #include "formlib/controls/tbutton.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/loading/controlregistry.h"
 
 #include "formlib/controls/tbutton.h"

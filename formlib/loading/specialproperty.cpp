@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/loading/specialproperty.h"
 
 #include "formlib/controls/graphics.h"

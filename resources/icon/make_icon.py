@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the application icon, an atom: red nucleus, three orbits, three electrons.
 
 One drawing, described in units of the icon's side, gives every form of it:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the title window's picture and stores it where the program reads it.
 
 The picture is a sodium atom (11 protons, 12 neutrons, shells of 2, 8 and 1 electrons) above

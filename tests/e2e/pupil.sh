@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on a private X server under openbox, driven with xdotool as a pupil drives it:
 # tests answered with keys and mouse, scores read off the results window, the windows' close
 # boxes, and "Выход". The scores are read with OCR from a screenshot, so the program needs no

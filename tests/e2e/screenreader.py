@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the running quiz through AT-SPI, as a screen reader does, while a pupil takes a short
 test with the keyboard: the windows by role and caption, the title window's panel caption and
 picture, page 1's question on its choice group and on the focused choice, and the two lines of

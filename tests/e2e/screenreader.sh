@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program as a screen reader gets it: on a private X server and a private D-Bus session
 # with its own accessibility bus, the program started with Qt's AT-SPI bridge always on, and
 # screenreader.py reading it through AT-SPI while a pupil takes a short test.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the end-to-end test and the start-up benchmark: a private X server with the openbox
 # window manager, so that nothing of the caller's desktop (or its absence) shows in the results.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: reads any text as a window definition and builds a whole form from it. A
 // definition error is the expected way out; anything else (a crash, undefined behaviour, a
 // leak, a hang, an exception of another kind) is a finding.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the definition reader and form builder for a while.
 # usage: tests/fuzz/run.sh [SECONDS]   (60 unless given; build with the preset "fuzz" first)
 # Seeds: the program's three definitions, the layer tests' definition files and corpus/. What

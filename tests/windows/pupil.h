@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What a pupil does to the program's windows, for the scenario tests: the windows are created

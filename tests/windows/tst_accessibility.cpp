@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets of the real windows through Qt's accessibility interfaces: the
 // windows by role and caption, the questions on their choice groups and choices, the pages by
 // their tabs, the title window's panel caption and picture, and the two lines of the results.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real windows on the screen CHEMTEST_EXPECTED_SCREEN names (in Qt's logical pixels, a
 // scale factor applied): a window that would not lie whole on the screen at its stored position
 // comes up moved just enough to, one that would comes up exactly there, and what a pupil must

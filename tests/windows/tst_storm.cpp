@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A storm of random pupil actions on the real windows: clicks anywhere on the windows that take
 // input, close boxes, the keys a pupil hammers (with and without modifiers), and now and then a
 // key delivered to a hidden window or to one under a modal window, as a window system sometimes

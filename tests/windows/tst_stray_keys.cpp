@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys that reach a window which should not answer them: one just hidden (a window system may
 // still deliver keys to it), one whose modal showing has ended but which waits for its handler
 // to return before it closes, or one blocked by a modal window. Each key is sent straight to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "answerkey.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/tlabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built only by a test that expects it to fail: CreateForm cannot name this form's definition.
 #include "formlib/application/tapplication.h"
 #include "formlib/form/formbindings.h"

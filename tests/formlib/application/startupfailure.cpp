@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program that cannot start, for the start-up test: its main form loads, then the form the
 // first argument names ("broken" or "missing") does not. It writes the error box it is shown on
 // standard output, one line each for the caption, the icon, the buttons and the text, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: start-up arguments, the title, creating forms from resources,
 // and the error box for exceptions that escape handlers.
 #include "formlib/application/tapplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run() on a QApplication the layer made itself: the loop ends with the main form, and the
 // forms and the QApplication end with it. A form that cannot be created while the loop runs
 // is its caller's error; only at start-up does it end the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main form ends Application->Run() when it closes, by Close() or its close box, on a
 // QApplication that is not the layer's own; closing another form does not.
 #include "formlib/application/tapplication.h"

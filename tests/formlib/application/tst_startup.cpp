@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A form that cannot be created at start-up: the program shows the located error in the
 // application's error box and exits with a failure status, rather than ending with nothing on
 // the screen.

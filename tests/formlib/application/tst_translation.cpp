@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Russian whatever the system's locale, once Initialize has run: the menu of
 // a scroll bar. Built a second time with a Qt configuration whose translations folder is empty,
 // as on a machine without Qt's translations: there the texts stay English and the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The forms and controls as screen readers get them through Qt's accessibility interfaces:
 // forms as windows or dialogs, panel captions as text, pictures described by their Hint, a
 // label's FocusControl named by its caption, pages named after their tabs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls: label sizing, radio groups, font and colour names, pictures, panel alignment
 // and page controls.
 #include "formlib/controls/graphics.h"

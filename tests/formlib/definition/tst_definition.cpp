@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The definition reader on its own: value kinds, the object tree, and the messages for text
 // that does not parse, hostile text included.
 #include "formlib/definition/definitionparser.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the form tests share: a button in a definition, a step run inside the next event loop,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Focus rules: the first control on activation, Tab order, focus kept while hidden, and
 // the focus across page changes.
 #include "formlib/application/tapplication.h"

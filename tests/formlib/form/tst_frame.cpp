@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame: centring, keeping on screen, border styles and icons, outer and client sizes,
 // scrolling.
 #include "formlib/application/tapplication.h"

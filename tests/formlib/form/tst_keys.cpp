@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys a form sees first: Esc, Enter and space, KeyPreview, Ctrl+Tab and the arrows.
 #include "formlib/application/tapplication.h"
 #include "formlib/controls/modalresult.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal showing and closing: nested loops, the modal result, the keyboard handed back, and
 // the stored Visible and Caption.
 #include "formlib/application/tapplication.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The loader: controls made from the registry, stored properties set through the meta-object
 // and the special rows, fonts and colours, members and handlers bound by name, and the
 // messages for definitions that parse but cannot be loaded.
