@@ -3,10 +3,12 @@
 // program the start-up benchmark holds the quiz against. The same texts, fonts (through the same
 // stand-in families), colours, title picture (decoded from the same JPEG) and icon; the test and
 // results windows are created hidden after the title window, as the quiz creates them. The same
-// look as well: the style and palette of handcodedlook.cpp, Qt's Russian translation, the icon in
-// the same five sizes, and a scroll area in each window the pupil can resize.
+// look as well: the layer's style and palette (the look, which both programs pay for alike, not
+// the reading of definitions), Qt's Russian translation, the icon in the same five sizes, and a
+// scroll area in each window the pupil can resize.
 
-#include "handcodedlook.h"
+#include "formlib/controls/classicpalette.h"
+#include "formlib/controls/classicstyle.h"
 
 #include <QApplication>
 #include <QFile>
@@ -430,8 +432,8 @@ QWidget* ResultsWindow()
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setStyle(new HandCodedStyle);
-    QApplication::setPalette(HandCodedPalette());
+    QApplication::setStyle(new formlib::ClassicStyle);
+    QApplication::setPalette(formlib::ClassicPalette());
     QTranslator translator;
     if (translator.load(QStringLiteral("qtbase_ru"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
