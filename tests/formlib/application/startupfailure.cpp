@@ -3,10 +3,10 @@
 // first argument names ("broken" or "missing") does not. It writes the error box it is shown on
 // standard output, one line each for the caption, the icon, the buttons and the text, and
 // dismisses it as a user would.
+#include "errorbox.h"
 #include "formlib/application/tapplication.h"
 #include "tmainwindow.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -34,17 +34,13 @@ public:
     static constexpr const char* ClassName = "TMissingWindow";
 };
 
-void ReportAndDismissBox()
+void Report(const SeenBox& box)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box)
-        return;
-    const QString report = QStringList{box->windowTitle(), QString::number(box->icon()),
-                                       QString::number(box->standardButtons()), box->text()}
-                               .join(u'\n');
+    const QString report =
+        QStringList{box.caption, QString::number(box.icon), QString::number(box.buttons), box.text}
+            .join(u'\n');
     std::puts(report.toUtf8().constData());
     std::fflush(stdout);
-    box->button(QMessageBox::Ok)->click();
 }
 
 } // namespace
@@ -53,7 +49,7 @@ int main(int argc, char* argv[])
 {
     formlib::Application->Initialize(argc, argv);
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, qApp, ReportAndDismissBox);
+    AnswerErrorBox(watch, Report);
     watch.start(10);
     formlib::Application->CreateForm(MainWindow);
     if (argc > 1 && std::strcmp(argv[1], "broken") == 0) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: start-up arguments, the title, creating forms from resources,
 // and the error box for exceptions that escape handlers.
+#include "errorbox.h"
 #include "formlib/application/tapplication.h"
 #include "formlib/controls/modalresult.h"
 #include "formlib/controls/sysutils.h"
@@ -8,7 +9,6 @@
 #include "formlib/definition/edefinitionerror.h"
 #include "tmainwindow.h"
 
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QWindow>
 #include <QtTest>
@@ -193,24 +193,11 @@ void TestApplication::throwingHandlerShowsBoxAndLoopGoesOn()
 {
     TSecond* second = nullptr;
     formlib::Application->CreateFormFrom(second, secondDefinition);
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
+    SeenBox box;
     bool boomReturned = false;
 
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        text = box->text();
-        caption = box->windowTitle();
-        icon = box->icon();
-        buttons = box->standardButtons();
-        box->button(QMessageBox::Ok)->click();
-    });
+    AnswerErrorBox(poll, [&](const SeenBox& seen) { box = seen; });
     Later([&] {
         if (!QTest::qWaitForWindowActive(second))
             return second->Close();
@@ -221,10 +208,10 @@ void TestApplication::throwingHandlerShowsBoxAndLoopGoesOn()
     });
     QCOMPARE(second->ShowModal(), formlib::mrOk);
     QVERIFY(boomReturned);
-    QCOMPARE(text, QString::fromUtf8("Нет файла."));
-    QCOMPARE(caption, formlib::Application->Title());
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box.text, QString::fromUtf8("Нет файла."));
+    QCOMPARE(box.caption, formlib::Application->Title());
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
 int main(int argc, char* argv[])

@@ -3,6 +3,7 @@
 // a scroll bar. Built a second time with a Qt configuration whose translations folder is empty,
 // as on a machine without Qt's translations: there the texts stay English and the program
 // works as before. CHEMTEST_EXPECTED_QT_TEXTS says which build this is ("ru" or "none").
+#include "errorbox.h"
 #include "formlib/application/tapplication.h"
 #include "formlib/controls/modalresult.h"
 #include "formlib/controls/tbutton.h"
@@ -117,14 +118,7 @@ void TestTranslation::handlerErrorBoxStillComes()
 {
     QString text;
     QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        poll.stop();
-        text = box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    AnswerErrorBox(poll, [&](const SeenBox& seen) { text = seen.text; });
     QTimer::singleShot(0, Scrolling, [&] {
         if (!QTest::qWaitForWindowActive(Scrolling))
             return Scrolling->Close();
