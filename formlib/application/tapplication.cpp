@@ -24,6 +24,15 @@ namespace {
 
 TApplication theApplication;
 
+#ifdef Q_OS_WIN
+// Qt's own FreeType engine draws the fonts as they are drawn on Linux; GDI (Wine's at least) draws
+// the definitions' small bold faces as thin as their regular ones.
+char platformSwitch[] = "-platform";
+char platformValue[] = "windows:fontengine=freetype";
+char* windowsArgv[] = {nullptr, platformSwitch, platformValue, nullptr};
+int windowsArgc = 3;
+#endif
+
 } // namespace
 
 TApplication* const Application = &theApplication;
@@ -45,7 +54,12 @@ void TApplication::Initialize(int argc, char* argv[])
     programPath_ = argc > 0 && argv[0] ? argv[0] : "";
     if (!QApplication::instance()) {
         argv_[0] = programPath_.data();
+#ifdef Q_OS_WIN
+        windowsArgv[0] = argv_[0];
+        ownApp_ = std::make_unique<QApplication>(windowsArgc, windowsArgv);
+#else
         ownApp_ = std::make_unique<QApplication>(argc_, argv_);
+#endif
     }
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ClassicStyle);

@@ -2,6 +2,11 @@
 #include "formlib/controls/graphics.h"
 
 #include "formlib/controls/classicpalette.h"
+#ifdef Q_OS_WIN
+#include "formlib/controls/standinfonts.h"
+
+#include <QFontDatabase>
+#endif
 
 #include <array>
 
@@ -9,17 +14,26 @@ namespace formlib {
 
 QString MappedFontFamily(const QString& classicName)
 {
+    // Windows has the classic faces, "MS Sans Serif" as its TrueType successor; elsewhere, and
+    // on a Windows without them (Wine), the Liberation faces of the same widths stand in.
     struct Mapping {
         const char* classic;
-        const char* family;
+        const char* windows;
+        const char* standIn;
     };
     static constexpr std::array mappings{
-        Mapping{"MS Sans Serif", "Liberation Sans"},
-        Mapping{"Times New Roman", "Liberation Serif"},
+        Mapping{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"},
+        Mapping{"Times New Roman", "Times New Roman", "Liberation Serif"},
     };
     for (const Mapping& m : mappings) {
-        if (classicName.compare(QLatin1String(m.classic), Qt::CaseInsensitive) == 0)
-            return QString::fromLatin1(m.family);
+        if (classicName.compare(QLatin1String(m.classic), Qt::CaseInsensitive) != 0)
+            continue;
+#ifdef Q_OS_WIN
+        if (QFontDatabase::hasFamily(QString::fromLatin1(m.windows)))
+            return QString::fromLatin1(m.windows);
+        AddStandInFonts();
+#endif
+        return QString::fromLatin1(m.standIn);
     }
     return classicName;
 }

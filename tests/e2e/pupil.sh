@@ -11,6 +11,8 @@ chemtest=${1:?usage: pupil.sh PATH/TO/chemtest}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/xsession.sh
 source "$here/xsession.sh"
+# shellcheck source=tests/e2e/resultsocr.sh
+source "$here/resultsocr.sh"
 
 # ./dev.sh test installs these; without them the test fails rather than passing unseen.
 packages="xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus"
@@ -228,21 +230,15 @@ press()
     xdotool key "$@"
 }
 
-# The two lines of the results window, read with OCR; the labels sit at 40,48 and 40,96.
+# The two lines of the results window, read with OCR.
 results_read()
 {
-    local id row text lines=()
+    local id
     id=$(window "$results_window") || return 1
     import -silent -window "$id" "$work/results.png" || return 1
-    for row in 44 92; do
-        convert "$work/results.png" -crop "480x24+32+$row" +repage -colorspace gray \
-            -resize 400% -threshold 60% "$work/line.png"
-        text=$(tesseract "$work/line.png" - -l rus --psm 7 2>/dev/null | tr -s ' \f' ' ')
-        text=${text# }
-        lines+=("${text% }")
-    done
-    detail="the results window reads \"${lines[0]}\" and \"${lines[1]}\""
-    [ "${lines[0]}" = "$1" ] && [ "${lines[1]}" = "$2" ]
+    results_lines "$work/results.png" "$work"
+    detail="the results window reads \"${results_text[0]}\" and \"${results_text[1]}\""
+    [ "${results_text[0]}" = "$1" ] && [ "${results_text[1]}" = "$2" ]
 }
 
 # Each question's point-bearing choice.
