@@ -6,6 +6,8 @@
 #   ./dev.sh test     install what is missing, build, run every test
 #   ./dev.sh package  install what is missing, build without the tests, make the .deb in
 #                     build-package/ and check it with lintian
+#   ./dev.sh windows  install what is missing, cross-build the Windows program: chemtest.exe,
+#                     its zip and its MSI in build-windows/ (see packaging/windows/build.sh)
 # CHEMTEST_PRESET picks another CMake preset for run and test (CI uses "asan"); under CI warnings
 # are errors.
 set -euo pipefail
@@ -13,9 +15,9 @@ cd "$(dirname "$0")"
 
 mode=${1:-}
 case "$mode" in
-run | test | package) ;;
+run | test | package | windows) ;;
 *)
-    echo "usage: $0 run|test|package" >&2
+    echo "usage: $0 run|test|package|windows" >&2
     exit 2
     ;;
 esac
@@ -33,6 +35,11 @@ test) packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesser
 # CPack finds the library dependencies with dpkg-shlibdeps (dpkg-dev) and file; lintian checks
 # the package.
 package) packages+=(dpkg-dev file lintian) ;;
+# Qt's source comes through apt-get source, unpacked with dpkg-source; mingw-w64 builds, wixl
+# makes the MSI. The run under Wine (tests/windows-program/) reads the exe back with pefile and
+# the results window with OCR.
+windows) packages+=(dpkg-dev mingw-w64 g++-mingw-w64-x86-64-posix msitools wixl zip wine wine64
+    python3-pefile xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus) ;;
 esac
 
 missing=()
@@ -46,6 +53,8 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
 fi
+
+[ "$mode" = windows ] && exec packaging/windows/build.sh
 
 preset=${CHEMTEST_PRESET:-default}
 [ "$mode" = package ] && preset=package

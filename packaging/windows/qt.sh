@@ -95,22 +95,18 @@ qt_fetch()
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
     rm -rf "$qt_work"
     mkdir -p "$qt_work/apt/sources" "$qt_work/apt/lists/partial" "$qt_work/apt/cache/archives/partial"
-    cat >"$qt_work/apt/sources/debian.sources" <<SOURCES
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
+    # The system's own entries for Debian's archive (its mirrors, its suites), as source entries.
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
+        awk -v c="$codename" '$3 == "main" && ($2 == c || $2 == c "-updates" || $2 == c "-security") {
+            print "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]", $1, $2, "main" }' |
+        sort -u >"$qt_work/apt/sources/debian.list"
+    [ -s "$qt_work/apt/sources/debian.list" ] || {
+        echo "the system's apt sources have no entry for Debian $codename main" >&2
+        return 1
+    }
     qt_apt -qq update
     (cd "$qt_work" && qt_apt -q source --download-only "$qt_package=$qt_version")
-    qt_dsc=$(echo "$qt_work/${qt_package}_${qt_version#*:}.dsc")
+    qt_dsc=$qt_work/${qt_package}_${qt_version#*:}.dsc
     [ -f "$qt_dsc" ]
 }
 
