@@ -77,6 +77,8 @@ make_msi()
     rm -rf "$work"
     mkdir -p "$work"
     cp "$build/chemtest.exe" "$work"
+    # Notepad and its like want CR LF.
+    sed 's/$/\r/' packaging/copyright >"$work/copyright.txt"
     (cd "$work" && wixl -a x64 -D Version="$version" -o chemtest.msi \
         "$OLDPWD/packaging/windows/installer.xml")
     printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
@@ -88,8 +90,11 @@ make_msi()
             sed -i "s/${msi_texts[i]}/${msi_texts[i + 1]}/g" "$work/$table.idt"
         done
         msibuild "$work/chemtest.msi" -i "$work/$table.idt"
+        if msiinfo export "$work/chemtest.msi" "$table" | grep -q '@[A-Z]*@'; then
+            echo "the MSI's $table table still has a marker" >&2
+            return 1
+        fi
     done
-    ! msiinfo export "$work/chemtest.msi" Property | grep -q '@[A-Z]*@'
     mv "$work/chemtest.msi" "$build/chemtest-$version.msi"
     rm -rf "$work"
 }

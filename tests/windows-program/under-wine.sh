@@ -166,7 +166,7 @@ back_at_title()
 # Every file and folder under the given folders, for what the MSI must leave as it found.
 listing()
 {
-    find "$@" -mindepth 1 2>/dev/null | sort
+    { find "$@" -mindepth 1 2>/dev/null || true; } | sort
 }
 
 xsession_start 1280 1024
