@@ -23,6 +23,7 @@ finish()
     [ "$status" -eq 0 ] || echo "windows build: step \"$current_step\" failed" >&2
 }
 trap finish EXIT
+trap 'exit 1' INT TERM
 
 step()
 {

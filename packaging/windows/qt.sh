@@ -8,7 +8,8 @@
 #   qt_unpack          unpacks it with Debian's patches applied
 #   qt_configure       configures qtbase; qt_build builds it
 #   qt_install         installs it into the cache under its key and sets qt_prefix
-# Needs build (the build folder) and toolchain (the toolchain file) set by the caller.
+# Needs build (the build folder), toolchain (the toolchain file) and jobs (the build's
+# parallelism) set by the caller.
 
 qt_cache=${XDG_CACHE_HOME:-$HOME/.cache}/chemtest/windows-qt
 qt_work=$build/qt

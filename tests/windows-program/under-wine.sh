@@ -125,11 +125,11 @@ click()
 # The close box at the right end of window $1's title bar, from openbox's frame extents.
 close_box()
 {
-    local id x y w l r t b
+    local id x y w r t
     id=$(window "$1") || fail "\"$1\" on the screen to close"
     read -r x y w < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $4 }
         /Absolute upper-left Y/ { y = $4 } /^ +Width:/ { w = $2 } END { print x, y, w }')
-    read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
+    read -r _ r t _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
     xdotool mousemove $((x + w + r - 12)) $((y - t + 10)) sleep 0.1 \
         mousemove $((x + w + r - 11)) $((y - t + 10)) sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 }
