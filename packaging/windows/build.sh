@@ -10,6 +10,7 @@ cd "$(dirname "$0")/../.."
 
 build=$(realpath -m "${1:-build-windows}")
 toolchain=$PWD/packaging/windows/toolchain.cmake
+installer=$PWD/packaging/windows/installer.xml
 jobs=$(($(nproc) < 8 ? $(nproc) : 8))
 # shellcheck source=packaging/windows/qt.sh
 source packaging/windows/qt.sh
@@ -80,8 +81,8 @@ make_msi()
     cp "$build/chemtest.exe" "$work"
     # Notepad and its like want CR LF.
     sed 's/$/\r/' packaging/copyright >"$work/copyright.txt"
-    (cd "$work" && wixl -a x64 -D Version="$version" -o chemtest.msi \
-        "$OLDPWD/packaging/windows/installer.xml")
+    # wixl finds the files the installer names in the folder it runs in.
+    (cd "$work" && wixl -a x64 -D Version="$version" -o chemtest.msi "$installer")
     printf '\r\n\r\n1251\t_ForceCodepage\r\n' >"$work/_ForceCodepage.idt"
     msibuild "$work/chemtest.msi" -i "$work/_ForceCodepage.idt"
     for table in $(msiinfo tables "$work/chemtest.msi"); do
