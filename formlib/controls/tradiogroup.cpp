@@ -34,6 +34,7 @@ void TRadioGroup::SetItems(const QStringList& items)
         // Clicking a choice gives it the focus even while it is no Tab stop.
         connect(button, &QAbstractButton::clicked, button,
                 [button] { button->setFocus(Qt::MouseFocusReason); });
+        connect(button, &TGroupButton::FocusEntered, this, &TRadioGroup::UpdateTabStops);
         buttons_ << button;
         if (isVisible())
             button->show();

@@ -49,6 +49,7 @@ private slots:
     void labelIsPlainText();
     void radioGroupItemIndex();
     void radioChoiceIsTabStopOnlyWhileChosen();
+    void clearedFocusedChoiceLeavesTabOrder();
     void radioItemsInOneColumn();
     void fontMapping_data();
     void fontMapping();
@@ -162,6 +163,37 @@ void TestControls::radioChoiceIsTabStopOnlyWhileChosen()
     QCOMPARE(tabStops(), QList<int>{});
     // The group can hold the focus, but Tab never stops on it.
     QCOMPARE(group->focusPolicy(), Qt::ClickFocus);
+}
+
+// A choice that had the focus when its group was cleared is no Tab stop once it takes the
+// focus back (Qt makes a focused choice of a group a Tab stop), whichever way Tab goes round.
+void TestControls::clearedFocusedChoiceLeavesTabOrder()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Before: TButton\n    Width = 75\n    Height = 25\n"
+              "  end\n  object G: TRadioGroup\n    Top = 30\n    Height = 100\n"
+              "    Items.Strings = ('a' 'b')\n  end\n  object After: TButton\n    Top = 140\n"
+              "    Width = 75\n    Height = 25\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QWidget* const cleared = group->ItemButton(0);
+    group->SetItemIndex(0);
+    cleared->setFocus();
+    form.hide();
+    group->SetItemIndex(-1);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), cleared);
+    const QList<QWidget*> stops{form.Get<QWidget>("After"), form.Get<QWidget>("Before")};
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY2(stops.contains(QApplication::focusWidget()),
+                     qPrintable(QString("Tab stopped on %1")
+                                    .arg(QApplication::focusWidget()->metaObject()->className())));
+        }
+    }
 }
 
 void TestControls::radioItemsInOneColumn()
