@@ -12,7 +12,8 @@ class QRadioButton;
 namespace formlib {
 
 // A captioned group of exclusive choices in one column. A choice is a Tab stop only while
-// it is chosen; with nothing chosen the group itself can hold the focus (but is no Tab stop).
+// it is chosen; with nothing chosen the group itself can hold the focus (but is no Tab stop),
+// and the arrow keys take it on into the choices.
 class TRadioGroup : public QGroupBox, public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -39,6 +40,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ArrangeButtons();

@@ -50,6 +50,8 @@ private slots:
     void radioGroupItemIndex();
     void radioChoiceIsTabStopOnlyWhileChosen();
     void clearedFocusedChoiceLeavesTabOrder();
+    void arrowsEnterGroupWithNothingChosen_data();
+    void arrowsEnterGroupWithNothingChosen();
     void radioItemsInOneColumn();
     void fontMapping_data();
     void fontMapping();
@@ -194,6 +196,45 @@ void TestControls::clearedFocusedChoiceLeavesTabOrder()
                                     .arg(QApplication::focusWidget()->metaObject()->className())));
         }
     }
+}
+
+void TestControls::arrowsEnterGroupWithNothingChosen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("keypad down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                 << 0;
+    QTest::newRow("ctrl+down stays")
+        << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+    QTest::newRow("other key stays") << int(Qt::Key_A) << Qt::KeyboardModifiers() << -1;
+}
+
+// On a group with nothing chosen the arrows bring the focus to a choice without choosing it;
+// Space then chooses the focused one.
+void TestControls::arrowsEnterGroupWithNothingChosen()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, focused);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key(key), modifiers);
+    QWidget* const expected =
+        focused < 0 ? static_cast<QWidget*>(group) : group->ItemButton(focused);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(group->ItemIndex(), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(group->ItemIndex(), focused);
 }
 
 void TestControls::radioItemsInOneColumn()
