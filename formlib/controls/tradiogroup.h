@@ -18,6 +18,7 @@ class TRadioGroup : public QGroupBox, public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(QString PlaceHint READ PlaceHint WRITE SetPlaceHint)
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
@@ -32,6 +33,10 @@ public:
     QRadioButton* ItemButton(int index) const;
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
+    // How a screen reader tells a choice's place, %1 its number and %2 the number of choices
+    // (say '%1 of %2'); empty, it is not told.
+    QString PlaceHint() const { return placeHint_; }
+    void SetPlaceHint(const QString& hint) { placeHint_ = hint; }
 
     std::optional<FocusRoute> TabRoute() override;
     // The chosen choice, or the group itself while nothing is chosen.
@@ -49,6 +54,7 @@ private:
     QButtonGroup* group_ = nullptr;
     QList<QRadioButton*> buttons_;
     bool tabStop_ = true;
+    QString placeHint_;
 };
 
 } // namespace formlib
