@@ -97,6 +97,8 @@ fi
 # Orca speaks Russian, as on a Russian pupil's desktop.
 LANGUAGE=ru orca --replace >"$work/orca.log" 2>&1 &
 pids+=($!)
+# Orca may end itself with SIGKILL when its shutdown hangs; bash need not report that.
+disown $!
 # Orca's first words prove that it runs and that its speech reaches the file.
 if ! poll 30 grep -q 'Чтение с экрана включено' "$speech"; then
     echo "FAIL: Orca did not start speaking; its output:" >&2
