@@ -100,8 +100,8 @@ public:
     {
         if (!child)
             return -1;
-        if (auto* page = qobject_cast<TTabSheet*>(child->object()); page && page->PageIndex() >= 0)
-            return page->PageIndex();
+        if (auto* page = qobject_cast<TTabSheet*>(child->object()))
+            return page->PageControl() == Pages() ? page->PageIndex() : -1;
         const int arrow = int(Arrows().indexOf(child->object()));
         return arrow < 0 ? -1 : Pages()->PageCount() + arrow;
     }
