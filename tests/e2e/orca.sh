@@ -94,13 +94,28 @@ if ! poll 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
     exit 1
 fi
 
-# Orca speaks Russian, as on a Russian pupil's desktop.
-LANGUAGE=ru orca --replace >"$work/orca.log" 2>&1 &
-pids+=($!)
+# Orca speaks Russian, as on a Russian pupil's desktop. Its launcher allows one Orca per user,
+# ending or refusing to start beside the reader of the user's own desktop or of a test running
+# alongside; started from its module as the launcher starts it, this Orca is this session's own.
+LANGUAGE=ru "$python" -c '
+import sys
+from orca import orca
+settings = orca.getSettingsManager()
+settings.activate(None, {})
+sys.path.insert(0, settings.getPrefsDir())
+sys.exit(orca.main())
+' >"$work/orca.log" 2>&1 &
+orca_pid=$!
+pids+=("$orca_pid")
 # Orca may end itself with SIGKILL when its shutdown hangs; bash need not report that.
-disown $!
+disown "$orca_pid"
 # Orca's first words prove that it runs and that its speech reaches the file.
-if ! poll 30 grep -q 'Чтение с экрана включено' "$speech"; then
+orca_spoke()
+{
+    grep -q 'Чтение с экрана включено' "$speech"
+}
+poll 30 eval 'orca_spoke || ! kill -0 "$orca_pid" 2>/dev/null' || true
+if ! orca_spoke; then
     echo "FAIL: Orca did not start speaking; its output:" >&2
     tail -30 "$work/orca.log" >&2
     tail -10 "$work"/speech-log/* >&2 2>/dev/null || true
