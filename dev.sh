@@ -28,10 +28,12 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberat
     qt6-translations-l10n)
 case "$mode" in
 # The end-to-end tests drive the real program on a private X server, read the results window
-# with OCR and the whole program through AT-SPI on a private D-Bus session; the packaging tests
-# validate the desktop entry and the AppStream metadata.
+# with OCR, the whole program through AT-SPI on a private D-Bus session, and what the Orca screen
+# reader says of it through speech-dispatcher; the packaging tests validate the desktop entry
+# and the AppStream metadata.
 test) packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus
-    dbus-daemon at-spi2-core python3-pyatspi desktop-file-utils appstream) ;;
+    dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher desktop-file-utils
+    appstream) ;;
 # CPack finds the library dependencies with dpkg-shlibdeps (dpkg-dev) and file; lintian checks
 # the package.
 package) packages+=(dpkg-dev file lintian) ;;

@@ -1,14 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/accessiblecontrols.h"
 
+#include "formlib/controls/tgroupbutton.h"
 #include "formlib/controls/timage.h"
+#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tpagecontrol.h"
 #include "formlib/controls/tpanel.h"
+#include "formlib/controls/tradiogroup.h"
+#include "formlib/controls/ttabsheet.h"
 
 #include <QAccessibleWidget>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace formlib {
 
 namespace {
+
+QAccessibleInterface* Face(QObject* object)
+{
+    return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
+}
 
 class PanelAccessible : public QAccessibleWidget {
 public:
@@ -48,12 +60,233 @@ private:
     TImage* Image() const { return static_cast<TImage*>(widget()); }
 };
 
+// The page control holds only its tab strip; the pages sit under their tabs.
+class PageControlAccessible : public QAccessibleWidget {
+public:
+    explicit PageControlAccessible(TPageControl* pages) : QAccessibleWidget(pages) {}
+
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? Face(Pages()->tabBar()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Pages()->tabBar() ? 0 : -1;
+    }
+
+private:
+    TPageControl* Pages() const { return static_cast<TPageControl*>(widget()); }
+};
+
+// The tabs are the pages, then come Qt's scroll arrows.
+class TabStripAccessible : public QAccessibleWidget {
+public:
+    explicit TabStripAccessible(QTabBar* strip) : QAccessibleWidget(strip, QAccessible::PageTabList)
+    {
+    }
+
+    int childCount() const override { return Pages()->PageCount() + int(Arrows().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int count = Pages()->PageCount();
+        if (index >= 0 && index < count)
+            return Face(Pages()->Pages(index));
+        const QList<QToolButton*> arrows = Arrows();
+        return index >= count && index - count < arrows.size() ? Face(arrows.at(index - count))
+                                                               : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child)
+            return -1;
+        if (auto* page = qobject_cast<TTabSheet*>(child->object()))
+            return page->PageControl() == Pages() ? page->PageIndex() : -1;
+        const int arrow = int(Arrows().indexOf(child->object()));
+        return arrow < 0 ? -1 : Pages()->PageCount() + arrow;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        return widget()->hasFocus() ? child(Pages()->currentIndex()) : nullptr;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QAccessibleInterface* front = Face(Pages()->ActivePage());
+        if (front && (t == QAccessible::Name || t == QAccessible::Description))
+            return front->text(t);
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    TPageControl* Pages() const { return static_cast<TPageControl*>(widget()->parentWidget()); }
+    QList<QToolButton*> Arrows() const
+    {
+        return widget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+    }
+};
+
+class PageAccessible : public QAccessibleWidget {
+public:
+    explicit PageAccessible(TTabSheet* page) : QAccessibleWidget(page, QAccessible::PageTab) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        const TPageControl* pages = Page()->PageControl();
+        return pages ? Face(pages->tabBar()) : QAccessibleWidget::parent();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && text.isEmpty())
+            text = LabelTexts(Page(), LabelKind::Any);
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const TPageControl* pages = Page()->PageControl();
+        if (!pages)
+            return state;
+        // A page's tab shows while its page control does, whichever page is in front.
+        const bool front = pages->ActivePage() == Page();
+        state.invisible = !pages->isVisible();
+        state.offscreen = state.invisible;
+        state.selectable = true;
+        state.selected = front;
+        state.focusable = true;
+        state.focused = front && pages->tabBar()->hasFocus();
+        return state;
+    }
+
+private:
+    TTabSheet* Page() const { return static_cast<TTabSheet*>(widget()); }
+};
+
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        // Qt would name an unnamed widget after a neighbour of its own choosing.
+        if (t == QAccessible::Name)
+            return widget()->accessibleName().isEmpty() ? Label()->Caption()
+                                                        : widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto relations = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Labelled) {
+            if (QAccessibleInterface* labelled = Labelled())
+                relations.append({labelled, QAccessible::Labelled});
+        }
+        return relations;
+    }
+
+private:
+    TLabel* Label() const { return static_cast<TLabel*>(widget()); }
+    QAccessibleInterface* Labelled() const
+    {
+        if (QWidget* control = Label()->FocusControl())
+            return Face(control);
+        QAccessibleInterface* window = Face(Label()->window());
+        return window && window->role() == QAccessible::Dialog ? window : nullptr;
+    }
+};
+
+class ChoiceAccessible : public QAccessibleWidget {
+public:
+    explicit ChoiceAccessible(TGroupButton* choice)
+        : QAccessibleWidget(choice, QAccessible::RadioButton)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        // Qt would name an unnamed choice after its group's caption.
+        if (t == QAccessible::Name)
+            return widget()->accessibleName().isEmpty() ? Choice()->text()
+                                                        : widget()->accessibleName();
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Description && text.isEmpty())
+            text = Place();
+        return text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Choice()->isChecked();
+        return state;
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto relations = QAccessibleWidget::relations(match);
+        const QObject* group = Choice()->parentWidget();
+        relations.removeIf([group](const auto& relation) {
+            return relation.second == QAccessible::Label && relation.first->object() == group;
+        });
+        return relations;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList(pressAction()) + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            Choice()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    TGroupButton* Choice() const { return static_cast<TGroupButton*>(widget()); }
+    QString Place() const
+    {
+        const auto* group = qobject_cast<const TRadioGroup*>(Choice()->parentWidget());
+        if (!group || group->PlaceHint().isEmpty())
+            return {};
+        for (int i = 0; i < group->ItemCount(); ++i) {
+            if (group->ItemButton(i) == Choice())
+                return group->PlaceHint().arg(i + 1).arg(group->ItemCount());
+        }
+        return {};
+    }
+};
+
+template <class Control, class Accessible> QAccessibleInterface* Make(QObject* object)
+{
+    return new Accessible(static_cast<Control*>(object));
+}
+
+struct FaceRow {
+    const QMetaObject* meta;
+    QAccessibleInterface* (*make)(QObject*);
+};
+
+const FaceRow faces[] = {
+    {&TPanel::staticMetaObject, Make<TPanel, PanelAccessible>},
+    {&TImage::staticMetaObject, Make<TImage, ImageAccessible>},
+    {&TPageControl::staticMetaObject, Make<TPageControl, PageControlAccessible>},
+    {&TTabSheet::staticMetaObject, Make<TTabSheet, PageAccessible>},
+    {&TLabel::staticMetaObject, Make<TLabel, LabelAccessible>},
+    {&TGroupButton::staticMetaObject, Make<TGroupButton, ChoiceAccessible>},
+};
+
 QAccessibleInterface* AccessibleControl(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(TPanel::staticMetaObject.className()))
-        return new PanelAccessible(static_cast<TPanel*>(object));
-    if (className == QLatin1String(TImage::staticMetaObject.className()))
-        return new ImageAccessible(static_cast<TImage*>(object));
+    for (const FaceRow& row : faces) {
+        if (className == QLatin1String(row.meta->className()))
+            return row.make(object);
+    }
+    // A page control's own tab strip.
+    if (className == QLatin1String(QTabBar::staticMetaObject.className()) &&
+        qobject_cast<TPageControl*>(object->parent()))
+        return new TabStripAccessible(static_cast<QTabBar*>(object));
     return nullptr;
 }
 
@@ -63,6 +296,19 @@ void InstallAccessibleControls()
 {
     static const bool installed = (QAccessible::installFactory(AccessibleControl), true);
     (void)installed;
+}
+
+QString LabelTexts(const QWidget* container, LabelKind kind)
+{
+    QStringList texts;
+    for (const TLabel* label : container->findChildren<TLabel*>()) {
+        if (!label->isVisibleTo(container) || label->Caption().isEmpty())
+            continue;
+        if (kind == LabelKind::Free && label->FocusControl())
+            continue;
+        texts << label->Caption();
+    }
+    return texts.join(QLatin1Char('\n'));
 }
 
 } // namespace formlib

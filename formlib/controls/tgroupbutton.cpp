@@ -10,4 +10,10 @@ bool TGroupButton::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
+void TGroupButton::focusInEvent(QFocusEvent* event)
+{
+    QRadioButton::focusInEvent(event);
+    emit FocusEntered();
+}
+
 } // namespace formlib

@@ -12,8 +12,13 @@ class TGroupButton : public QRadioButton {
 public:
     TGroupButton(const QString& text, QWidget* parent);
 
+signals:
+    // Qt has just made this focused choice a Tab stop, chosen or not.
+    void FocusEntered();
+
 protected:
     bool hitButton(const QPoint& pos) const override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 } // namespace formlib

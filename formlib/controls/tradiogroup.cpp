@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 
 namespace formlib {
@@ -34,6 +35,7 @@ void TRadioGroup::SetItems(const QStringList& items)
         // Clicking a choice gives it the focus even while it is no Tab stop.
         connect(button, &QAbstractButton::clicked, button,
                 [button] { button->setFocus(Qt::MouseFocusReason); });
+        connect(button, &TGroupButton::FocusEntered, this, &TRadioGroup::UpdateTabStops);
         buttons_ << button;
         if (isVisible())
             button->show();
@@ -122,6 +124,33 @@ void TRadioGroup::changeEvent(QEvent* event)
     QGroupBox::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         ArrangeButtons();
+}
+
+void TRadioGroup::keyPressEvent(QKeyEvent* event)
+{
+    // With nothing chosen the arrows only bring the focus in (Down and Right at the first
+    // choice, Up and Left at the last), and Space chooses, as among unchosen choices.
+    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
+    QRadioButton* entry = nullptr;
+    if (plain && !buttons_.isEmpty()) {
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            entry = buttons_.first();
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            entry = buttons_.last();
+            break;
+        default:
+            break;
+        }
+    }
+    if (!entry) {
+        QGroupBox::keyPressEvent(event);
+        return;
+    }
+    entry->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace formlib

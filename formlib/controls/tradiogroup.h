@@ -12,11 +12,13 @@ class QRadioButton;
 namespace formlib {
 
 // A captioned group of exclusive choices in one column. A choice is a Tab stop only while
-// it is chosen; with nothing chosen the group itself can hold the focus (but is no Tab stop).
+// it is chosen; with nothing chosen the group itself can hold the focus (but is no Tab stop),
+// and the arrow keys take it on into the choices.
 class TRadioGroup : public QGroupBox, public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(QString PlaceHint READ PlaceHint WRITE SetPlaceHint)
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
@@ -31,6 +33,10 @@ public:
     QRadioButton* ItemButton(int index) const;
     bool TabStop() const { return tabStop_; }
     void SetTabStop(bool tabStop);
+    // How a screen reader tells a choice's place, %1 its number and %2 the number of choices
+    // (say '%1 of %2'); empty, it is not told.
+    QString PlaceHint() const { return placeHint_; }
+    void SetPlaceHint(const QString& hint) { placeHint_ = hint; }
 
     std::optional<FocusRoute> TabRoute() override;
     // The chosen choice, or the group itself while nothing is chosen.
@@ -39,6 +45,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ArrangeButtons();
@@ -47,6 +54,7 @@ private:
     QButtonGroup* group_ = nullptr;
     QList<QRadioButton*> buttons_;
     bool tabStop_ = true;
+    QString placeHint_;
 };
 
 } // namespace formlib

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/ttabsheet.h"
 
-#include <QTabWidget>
+#include "formlib/controls/tpagecontrol.h"
 
 namespace formlib {
 
@@ -20,10 +20,15 @@ void TTabSheet::SetCaption(const QString& caption)
 
 int TTabSheet::PageIndex() const
 {
+    const TPageControl* pages = PageControl();
+    return pages ? pages->indexOf(this) : -1;
+}
+
+TPageControl* TTabSheet::PageControl() const
+{
     // A tab widget keeps its pages on a stack of its own.
     const QWidget* stack = parentWidget();
-    const auto* tabs = stack ? qobject_cast<const QTabWidget*>(stack->parentWidget()) : nullptr;
-    return tabs ? tabs->indexOf(this) : -1;
+    return stack ? qobject_cast<TPageControl*>(stack->parentWidget()) : nullptr;
 }
 
 void TTabSheet::Realign()

@@ -7,6 +7,8 @@
 
 namespace formlib {
 
+class TPageControl;
+
 // One page of a TPageControl; its caption is the tab's text, which the page control keeps
 // up to date through CaptionChanged.
 class TTabSheet : public QWidget, public TControl {
@@ -19,6 +21,8 @@ public:
     void SetCaption(const QString& caption);
     // The page's place among its page control's pages; -1 before it is added to one.
     int PageIndex() const;
+    // The page control that holds this page, or nullptr.
+    TPageControl* PageControl() const;
     void Realign() override;
     std::optional<FocusRoute> TabRoute() override { return FocusRoute{{}, {this}}; }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/accessibleform.h"
 
+#include "formlib/controls/accessiblecontrols.h"
 #include "formlib/form/tform.h"
 
 #include <QAccessibleWidget>
@@ -17,6 +18,19 @@ public:
     {
         return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
     }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Description)
+            return QAccessibleWidget::text(t);
+        QStringList parts;
+        if (const QString hint = widget()->accessibleDescription(); !hint.isEmpty())
+            parts << hint;
+        if (role() == QAccessible::Dialog) {
+            if (const QString texts = LabelTexts(widget(), LabelKind::Free); !texts.isEmpty())
+                parts << texts;
+        }
+        return parts.join(QLatin1Char('\n'));
+    }
 };
 
 QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
@@ -30,6 +44,7 @@ QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
 
 void InstallAccessibleForms()
 {
+    InstallAccessibleControls();
     static const bool installed = (QAccessible::installFactory(AccessibleForm), true);
     (void)installed;
 }

@@ -35,6 +35,8 @@ class TForm : public QWidget {
     Q_PROPERTY(formlib::FormFrame::TPosition Position READ Position WRITE SetPosition)
     Q_PROPERTY(bool KeyPreview READ KeyPreview WRITE SetKeyPreview)
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
+    // For screen readers: the form's accessible description.
+    Q_PROPERTY(QString Hint READ accessibleDescription WRITE setAccessibleDescription)
 public:
     TForm();
     ~TForm() override;

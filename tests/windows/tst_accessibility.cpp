@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets of the real windows through Qt's accessibility interfaces: the
-// windows by role and caption, the questions on their choice groups and choices, the pages by
-// their tabs, the title window's panel caption and picture, and the two lines of the results.
+// windows by role and caption, the test window's key instruction, the pages as the tabs of
+// the strip with their questions, the questions on their choice groups, the choices with their
+// places, the title window's panel caption and picture, and the two lines of the results.
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -44,11 +45,11 @@ QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role, c
     return nullptr;
 }
 
-// What a screen reader says labels the object: the name of its first Label relation.
-QString LabelledBy(QAccessibleInterface* face)
+// The object that a label says it labels.
+QObject* LabelFor(QObject* label)
 {
-    const auto labels = face->relations(QAccessible::Label);
-    return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    const auto labelled = Accessible(label)->relations(QAccessible::Labelled);
+    return labelled.isEmpty() ? nullptr : labelled.first().first->object();
 }
 
 // The static texts below root, in the order a screen reader reads them.
@@ -131,20 +132,23 @@ private slots:
             QTest::addRow("page %d", n) << n;
     }
 
-    // Each page is named after its tab, and its choice group and every choice in it after
-    // the page's question rather than the group's caption.
+    // Each page is its tab in the strip, named by its caption and described by its question;
+    // its choice group is named by the question, which labels it, and each choice has its own
+    // name and its place among the four, with no second label.
     void pages()
     {
         QFETCH(int, question);
         const int i = question - 1;
         QAccessibleInterface* tabs = Accessible(U_Test->PageControl1->tabBar());
-        QCOMPARE(tabs->child(i)->role(), QAccessible::PageTab);
-        QAccessibleInterface* page = Accessible(U_Test->TabSheet[i]);
-        QCOMPARE(page->text(QAccessible::Name), tabs->child(i)->text(QAccessible::Name));
+        QAccessibleInterface* page = tabs->child(i);
+        QCOMPARE(page->object(), U_Test->TabSheet[i]);
+        QCOMPARE(page->role(), QAccessible::PageTab);
         QCOMPARE(page->text(QAccessible::Name), U_Test->TabSheet[i]->Caption());
 
         const QString text = U_Test->Label[i]->Caption();
+        QCOMPARE(page->text(QAccessible::Description), text);
         QVERIFY(Find(page, QAccessible::StaticText, text));
+        QCOMPARE(LabelFor(U_Test->Label[i]), U_Test->RadioGroup[i]);
         QAccessibleInterface* group = Find(page, QAccessible::Grouping, text);
         QVERIFY2(group, "no choice group on the page named by its question");
         QCOMPARE(group->object(), U_Test->RadioGroup[i]);
@@ -153,13 +157,24 @@ private slots:
             QAccessibleInterface* button = group->child(choice);
             QCOMPARE(button->role(), QAccessible::RadioButton);
             QCOMPARE(button->text(QAccessible::Name), U_Test->RadioGroup[i]->Items().at(choice));
-            QCOMPARE(LabelledBy(button), text);
+            QCOMPARE(button->text(QAccessible::Description),
+                     QString("%1 из %2").arg(choice + 1).arg(quiz::ChoiceCount));
+            QVERIFY(button->relations(QAccessible::Label).isEmpty());
         }
     }
 
+    // The test window's description tells the keys; it is not drawn, not even as a tool tip.
+    void testWindowTellsTheKeys()
+    {
+        const QString description = Accessible(U_Test)->text(QAccessible::Description);
+        for (const char* key : {"1 до 4", "стрелки", "пробел", "Ctrl+Tab", "Ctrl+Shift+Tab", "Esc"})
+            QVERIFY2(description.contains(QString::fromUtf8(key)), key);
+        QVERIFY(U_Test->toolTip().isEmpty());
+    }
+
     // A pupil picks the first choice of page 1 with its key, goes back to the tabs and tabs to
-    // the choice again: the focus that a screen reader follows is on it, labelled by the
-    // question.
+    // the choice again: the focus that a screen reader follows is on it, inside the group named
+    // by the question, with its place. On the strip the focus is on page 1's tab.
     void focusedChoiceSaysItsQuestion()
     {
         pupil::WhileModal(
@@ -168,25 +183,33 @@ private slots:
                 pupil::Press(Qt::Key_1);
                 pupil::Press(Qt::Key_Tab, Qt::ShiftModifier);
                 QCOMPARE(QApplication::focusWidget(), U_Test->PageControl1->tabBar());
+                QAccessibleInterface* tab =
+                    Accessible(U_Test->PageControl1->tabBar())->focusChild();
+                QVERIFY(tab);
+                QCOMPARE(tab->object(), U_Test->TabSheet[0]);
+                QVERIFY(tab->state().focused);
                 pupil::Press(Qt::Key_Tab);
                 QAccessibleInterface* focus = Accessible(U_Test)->focusChild();
                 QVERIFY(focus);
                 QCOMPARE(focus->object(), U_Test->RadioGroup[0]->ItemButton(0));
                 QCOMPARE(focus->role(), QAccessible::RadioButton);
                 QCOMPARE(focus->text(QAccessible::Name), QString("K"));
+                QCOMPARE(focus->text(QAccessible::Description), QString("1 из 4"));
                 QVERIFY(focus->state().focused);
                 QVERIFY(focus->state().checked);
-                QCOMPARE(LabelledBy(focus), QString("Символ химического элемента калия:"));
+                QCOMPARE(focus->parent()->text(QAccessible::Name),
+                         QString("Символ химического элемента калия:"));
                 U_Test->Close();
             });
     }
 
     // The results window, shown modally over the test, is a dialog whose two lines read as
-    // text.
+    // text and, both, as its description.
     void results()
     {
         QAccessible::Role role = QAccessible::NoRole;
         QStringList lines;
+        QString description;
         pupil::WhileModal(
             U_Test, [] { pupil::Click(Form1->Button2); },
             [&] {
@@ -196,11 +219,13 @@ private slots:
                     [&] {
                         role = Accessible(U_Res)->role();
                         lines = Texts(Accessible(U_Res));
+                        description = Accessible(U_Res)->text(QAccessible::Description);
                         pupil::Press(Qt::Key_Return);
                     });
             });
         QCOMPARE(role, QAccessible::Dialog);
         QCOMPARE(lines, QStringList({"Ваш балл 1", "Повторите тему"}));
+        QCOMPARE(description, QString("Ваш балл 1\nПовторите тему"));
     }
 
     // Qt's own names of its parts come in Russian: the tab strip's scroll arrows.

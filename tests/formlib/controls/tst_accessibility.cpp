@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The forms and controls as screen readers get them through Qt's accessibility interfaces:
-// forms as windows or dialogs, panel captions as text, pictures described by their Hint, a
-// label's FocusControl named by its caption, pages named after their tabs.
+// forms as windows or dialogs described by their hint and free texts, panel captions as text,
+// pictures described by their Hint, a label's FocusControl named by its caption, pages as the
+// tabs of their strip, choices with their place.
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -48,6 +49,13 @@ private slots:
     void focusControl();
     void focusControlFollowsCaption();
     void pagesNamedAfterTabs();
+    void pagesAreTheTabs();
+    void pageDescription_data();
+    void pageDescription();
+    void choicePlace_data();
+    void choicePlace();
+    void formDescription_data();
+    void formDescription();
 };
 
 void TestAccessibility::formRole_data()
@@ -185,20 +193,26 @@ void TestAccessibility::focusControl_data()
                "    end\n  end\nend";
 }
 
-// The labelled group is called by the question, and so, through it, is every choice.
+// The labelled group is called by the question and the label says it labels the group; the
+// choices inside keep their own names and are not labelled by the group again.
 void TestAccessibility::focusControl()
 {
     QFETCH(QString, definition);
     TestForm form;
     form.Load(definition);
     auto* group = form.Get<formlib::TRadioGroup>("Group");
-    QCOMPARE(form.Get<formlib::TLabel>("Question")->FocusControl(), group);
+    auto* question = form.Get<formlib::TLabel>("Question");
+    QCOMPARE(question->FocusControl(), group);
     QCOMPARE(Name(group), QString("Symbol of potassium:"));
     QCOMPARE(group->Caption(), QString("Answers"));
+    const auto labelled = Accessible(question)->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 1);
+    QCOMPARE(labelled.first().first->object(), group);
     for (int i = 0; i < group->ItemCount(); ++i) {
-        const auto labels = Accessible(group->ItemButton(i))->relations(QAccessible::Label);
-        QVERIFY(!labels.isEmpty());
-        QCOMPARE(labels.first().first->text(QAccessible::Name), QString("Symbol of potassium:"));
+        QAccessibleInterface* choice = Accessible(group->ItemButton(i));
+        QCOMPARE(choice->text(QAccessible::Name), group->Items().at(i));
+        QVERIFY(choice->relations(QAccessible::Label).isEmpty());
+        QCOMPARE(choice->parent()->object(), group);
     }
 }
 
@@ -235,6 +249,170 @@ void TestAccessibility::pagesNamedAfterTabs()
     pages->Pages(1)->SetCaption("Question 2");
     QCOMPARE(Name(pages->Pages(1)), QString("Question 2"));
     QCOMPARE(tabs->child(1)->text(QAccessible::Name), QString("Question 2"));
+}
+
+// The pages are the tabs of their page control's strip, under which their controls sit, and
+// the strip says the page in front; the focus on the strip is on the front page's tab.
+void TestAccessibility::pagesAreTheTabs()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n    Width = 300\n"
+              "    Height = 200\n    ActivePage = Sheet2\n"
+              "    object Sheet1: TTabSheet\n      Caption = 'Q 1'\n    end\n"
+              "    object Sheet2: TTabSheet\n      Caption = 'Q 2'\n      Hint = 'Second'\n"
+              "      object Button: TButton\n      end\n    end\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pages = form.Get<formlib::TPageControl>("Pages");
+    QAccessibleInterface* control = Accessible(pages);
+    QAccessibleInterface* strip = Accessible(pages->tabBar());
+    QCOMPARE(control->childCount(), 1);
+    QCOMPARE(control->child(0)->object(), pages->tabBar());
+    QCOMPARE(strip->role(), QAccessible::PageTabList);
+    QCOMPARE(strip->text(QAccessible::Name), QString("Q 2"));
+    QCOMPARE(strip->text(QAccessible::Description), QString("Second"));
+    for (int i = 0; i < pages->PageCount(); ++i) {
+        QAccessibleInterface* tab = strip->child(i);
+        QCOMPARE(tab->object(), pages->Pages(i));
+        QCOMPARE(tab->role(), QAccessible::PageTab);
+        QCOMPARE(tab->parent()->object(), pages->tabBar());
+        QCOMPARE(strip->indexOfChild(tab), i);
+        // Behind or in front, a page's tab shows; only the front one is selected.
+        QVERIFY(!tab->state().invisible);
+        QCOMPARE(bool(tab->state().selected), i == 1);
+    }
+    // Then Qt's scroll arrows, and nothing else.
+    for (int i = pages->PageCount(); i < strip->childCount(); ++i) {
+        QCOMPARE(strip->child(i)->role(), QAccessible::Button);
+        QCOMPARE(strip->indexOfChild(strip->child(i)), i);
+    }
+    QCOMPARE(strip->child(strip->childCount()), nullptr);
+    QAccessibleInterface* button = Accessible(form.Get<formlib::TButton>("Button"));
+    QCOMPARE(button->parent()->object(), pages->Pages(1));
+
+    pages->tabBar()->setFocus();
+    QCOMPARE(strip->focusChild()->object(), pages->Pages(1));
+    QVERIFY(strip->child(1)->state().focused);
+    QVERIFY(!strip->child(0)->state().focused);
+    pages->SelectNextPage(true);
+    QCOMPARE(strip->text(QAccessible::Name), QString("Q 1"));
+    QCOMPARE(strip->focusChild()->object(), pages->Pages(0));
+}
+
+void TestAccessibility::pageDescription_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("description");
+    const QString label = "      object %1: TLabel\n        Caption = '%2'\n%3      end\n";
+    QTest::newRow("its labels, one a line")
+        << label.arg("A", "Question one", "") + label.arg("B", "Mind the units", "")
+        << "Question one\nMind the units";
+    QTest::newRow("a label for a control too")
+        << label.arg("A", "Question", "        FocusControl = Group\n") +
+               "      object Group: TRadioGroup\n      end\n"
+        << "Question";
+    QTest::newRow("not a hidden label")
+        << label.arg("A", "Shown", "") + label.arg("B", "Hidden", "        Visible = False\n")
+        << "Shown";
+    QTest::newRow("its hint first")
+        << "      Hint = 'About atoms'\n" + label.arg("A", "Shown", "") << "About atoms";
+    QTest::newRow("nothing") << ""
+                             << "";
+}
+
+// A page is described by its hint, or else by what its labels say.
+void TestAccessibility::pageDescription()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, description);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n"
+              "    object Sheet: TTabSheet\n      Caption = 'Q 1'\n" +
+              page + "    end\n  end\nend");
+    QCOMPARE(Accessible(form.Get<formlib::TTabSheet>("Sheet"))->text(QAccessible::Description),
+             description);
+}
+
+void TestAccessibility::choicePlace_data()
+{
+    QTest::addColumn<QString>("placeHint");
+    QTest::addColumn<QStringList>("descriptions");
+    QTest::newRow("told") << "'%1 of %2'" << QStringList({"1 of 3", "2 of 3", "3 of 3"});
+    QTest::newRow("words around") << "'choice %1, of %2 in all'"
+                                  << QStringList({"choice 1, of 3 in all", "choice 2, of 3 in all",
+                                                  "choice 3, of 3 in all"});
+    QTest::newRow("not told") << "''" << QStringList({"", "", ""});
+}
+
+// A choice is a radio button that says whether it is chosen and, in its description, its
+// place among the group's choices.
+void TestAccessibility::choicePlace()
+{
+    QFETCH(QString, placeHint);
+    QFETCH(QStringList, descriptions);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Group: TRadioGroup\n    Height = 100\n"
+              "    ItemIndex = 1\n    PlaceHint = " +
+              placeHint + "\n    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    auto* group = form.Get<formlib::TRadioGroup>("Group");
+    for (int i = 0; i < group->ItemCount(); ++i) {
+        QAccessibleInterface* choice = Accessible(group->ItemButton(i));
+        QCOMPARE(choice->role(), QAccessible::RadioButton);
+        QCOMPARE(choice->text(QAccessible::Description), descriptions.at(i));
+        QVERIFY(choice->state().checkable);
+        QCOMPARE(bool(choice->state().checked), i == 1);
+    }
+    // A screen reader's press chooses.
+    QAccessibleActionInterface* actions = Accessible(group->ItemButton(2))->actionInterface();
+    QVERIFY(actions);
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(group->ItemIndex(), 2);
+}
+
+void TestAccessibility::formDescription_data()
+{
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("labelsForTheForm");
+    const QString labels = "  object Score: TLabel\n    Caption = 'Score 1'\n  end\n"
+                           "  object Grade: TLabel\n    Caption = 'Poor'\n  end\n"
+                           "  object Question: TLabel\n    Caption = 'Which one?'\n"
+                           "    FocusControl = Group\n  end\n"
+                           "  object Group: TRadioGroup\n  end\n";
+    QTest::newRow("dialog: its free labels")
+        << "  BorderStyle = bsDialog\n" + labels << "Score 1\nPoor" << true;
+    QTest::newRow("dialog: the hint, then its free labels")
+        << "  BorderStyle = bsDialog\n  Hint = 'Keys: 1 to 4'\n" + labels
+        << "Keys: 1 to 4\nScore 1\nPoor" << true;
+    QTest::newRow("window: its hint alone")
+        << "  Hint = 'Keys: 1 to 4'\n" + labels << "Keys: 1 to 4" << false;
+    QTest::newRow("window: nothing") << labels << "" << false;
+}
+
+// A dialog is described by its hint and by the labels that stand for no control, which say so
+// (a screen reader reads a dialog's unrelated labels only in part on its own); a window only by
+// its hint. Nothing of it is drawn.
+void TestAccessibility::formDescription()
+{
+    QFETCH(QString, properties);
+    QFETCH(QString, description);
+    QFETCH(bool, labelsForTheForm);
+    TestForm form;
+    form.Load("object F: TTestForm\n  Caption = 'Result'\n" + properties + "end");
+    QCOMPARE(Accessible(&form)->text(QAccessible::Description), description);
+    QCOMPARE(Name(&form), QString("Result"));
+    QVERIFY(form.toolTip().isEmpty());
+    for (const char* name : {"Score", "Grade"}) {
+        const auto labelled =
+            Accessible(form.Get<formlib::TLabel>(name))->relations(QAccessible::Labelled);
+        QCOMPARE(labelled.size(), labelsForTheForm ? 1 : 0);
+        if (labelsForTheForm)
+            QCOMPARE(labelled.first().first->object(), &form);
+    }
+    const auto question =
+        Accessible(form.Get<formlib::TLabel>("Question"))->relations(QAccessible::Labelled);
+    QCOMPARE(question.size(), 1);
+    QCOMPARE(question.first().first->object(), form.Get<formlib::TRadioGroup>("Group"));
 }
 
 QTEST_MAIN(TestAccessibility)

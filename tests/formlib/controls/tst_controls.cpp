@@ -49,6 +49,9 @@ private slots:
     void labelIsPlainText();
     void radioGroupItemIndex();
     void radioChoiceIsTabStopOnlyWhileChosen();
+    void clearedFocusedChoiceLeavesTabOrder();
+    void arrowsEnterGroupWithNothingChosen_data();
+    void arrowsEnterGroupWithNothingChosen();
     void radioItemsInOneColumn();
     void fontMapping_data();
     void fontMapping();
@@ -162,6 +165,76 @@ void TestControls::radioChoiceIsTabStopOnlyWhileChosen()
     QCOMPARE(tabStops(), QList<int>{});
     // The group can hold the focus, but Tab never stops on it.
     QCOMPARE(group->focusPolicy(), Qt::ClickFocus);
+}
+
+// A choice that had the focus when its group was cleared is no Tab stop once it takes the
+// focus back (Qt makes a focused choice of a group a Tab stop), whichever way Tab goes round.
+void TestControls::clearedFocusedChoiceLeavesTabOrder()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Before: TButton\n    Width = 75\n    Height = 25\n"
+              "  end\n  object G: TRadioGroup\n    Top = 30\n    Height = 100\n"
+              "    Items.Strings = ('a' 'b')\n  end\n  object After: TButton\n    Top = 140\n"
+              "    Width = 75\n    Height = 25\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QWidget* const cleared = group->ItemButton(0);
+    group->SetItemIndex(0);
+    cleared->setFocus();
+    form.hide();
+    group->SetItemIndex(-1);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), cleared);
+    const QList<QWidget*> stops{form.Get<QWidget>("After"), form.Get<QWidget>("Before")};
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QVERIFY2(stops.contains(QApplication::focusWidget()),
+                     qPrintable(QString("Tab stopped on %1")
+                                    .arg(QApplication::focusWidget()->metaObject()->className())));
+        }
+    }
+}
+
+void TestControls::arrowsEnterGroupWithNothingChosen_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<int>("focused");
+    QTest::newRow("down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0;
+    QTest::newRow("up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 2;
+    QTest::newRow("keypad down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                 << 0;
+    QTest::newRow("ctrl+down stays")
+        << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+    QTest::newRow("other key stays") << int(Qt::Key_A) << Qt::KeyboardModifiers() << -1;
+}
+
+// On a group with nothing chosen the arrows bring the focus to a choice without choosing it;
+// Space then chooses the focused one.
+void TestControls::arrowsEnterGroupWithNothingChosen()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(int, focused);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key(key), modifiers);
+    QWidget* const expected =
+        focused < 0 ? static_cast<QWidget*>(group) : group->ItemButton(focused);
+    QCOMPARE(QApplication::focusWidget(), expected);
+    QCOMPARE(group->ItemIndex(), -1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(group->ItemIndex(), focused);
 }
 
 void TestControls::radioItemsInOneColumn()

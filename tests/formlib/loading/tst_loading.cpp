@@ -237,8 +237,8 @@ void TestLoading::brokenDefinitions_data()
     QTest::newRow("not a boolean for show hint")
         << head + "  object Image1: TImage\n    ShowHint = Yes\n  end\nend" << 3 << "ShowHint"
         << "expected True or False";
-    QTest::newRow("hint of the form") << head + "  Hint = 'x'\nend" << 2 << "Hint"
-                                      << "unknown property";
+    QTest::newRow("tool tip of the form") << head + "  ShowHint = True\nend" << 2 << "ShowHint"
+                                          << "unknown property";
     QTest::newRow("unknown page") << head +
                                          "  object Pages: TPageControl\n    ActivePage = Sheet7\n"
                                          "    object Sheet1: TTabSheet\n    end\n  end\nend"

@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# A blind pupil takes a whole test with the Orca screen reader: on a private X server and a
+# private D-Bus session with its own accessibility bus, Orca runs with its default settings in
+# Russian, speaking through a speech-dispatcher of this test's own whose output module writes
+# each utterance to a file, and orca.py drives the real program by keys and checks what Orca
+# says at each step. Fails, saying why, when Orca or its speech cannot start.
+# usage: orca.sh PATH/TO/chemtest
+set -euo pipefail
+
+chemtest=${1:?usage: orca.sh PATH/TO/chemtest}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/xsession.sh
+source "$here/xsession.sh"
+
+# ./dev.sh test installs these; without them the test fails rather than passing unseen.
+packages="xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core orca speech-dispatcher"
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+generic_module=/usr/lib/speech-dispatcher-modules/sd_generic
+python=/usr/bin/python3
+for tool in "${xsession_tools[@]}" dbus-run-session "$bus_launcher" orca speech-dispatcher \
+    "$generic_module" "$python"; do
+    command -v "$tool" >/dev/null || {
+        echo "no $tool (needs the Debian packages $packages)"
+        exit 1
+    }
+done
+
+# Once more on a D-Bus session of its own, so that nothing reaches the caller's desktop.
+if [ -z "${ORCA_PRIVATE_BUS:-}" ]; then
+    ORCA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+speech="$work/speech.txt"
+pids=()
+app_pid=
+
+cleanup()
+{
+    local i
+    [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
+    # Orca may let the first SIGTERM pass.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null || true
+        poll 5 eval "! kill -0 ${pids[i]} 2>/dev/null" || kill -KILL "${pids[i]}" 2>/dev/null || true
+        wait "${pids[i]}" 2>/dev/null || true
+    done
+    xsession_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# Orca and speech-dispatcher keep their settings under a home of this test's own, so they
+# start from their defaults.
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" \
+    XDG_CACHE_HOME="$HOME/.cache"
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher/modules" "$work/speech-log"
+: >"$speech"
+# No sound card here: the null ALSA device takes what a module would play.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<EOF
+LogLevel 3
+LogDir "$work/speech-log"
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+DefaultModule recorder
+AddModule "recorder" "sd_generic" "recorder.conf"
+EOF
+# One utterance a line, in UTF-8 whatever the language Orca asks for; a module needs a voice.
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/modules/recorder.conf" <<EOF
+GenericExecuteSynth "printf '%s\\\\n' \\'\$DATA\\' >>$speech"
+GenericLanguage "en" "en" "utf-8"
+GenericLanguage "ru" "ru" "utf-8"
+AddVoice "en" "MALE1" "en"
+AddVoice "ru" "MALE1" "ru"
+EOF
+
+session_bus=$DBUS_SESSION_BUS_ADDRESS
+xsession_start 1280 1024
+# The X session turns the session bus off for the programs on it; here they need this one.
+export DBUS_SESSION_BUS_ADDRESS=$session_bus
+
+# The accessibility bus and speech-dispatcher are started here rather than by activation, so
+# that they run with this session's folders and go with the test.
+"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+pids+=($!)
+speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
+pids+=($!)
+if ! poll 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
+    echo "FAIL: speech-dispatcher did not start:" >&2
+    cat "$work/speech-dispatcher.log" "$work"/speech-log/* >&2 2>/dev/null || true
+    exit 1
+fi
+
+# Orca speaks Russian, as on a Russian pupil's desktop. Its launcher allows one Orca per user,
+# ending or refusing to start beside the reader of the user's own desktop or of a test running
+# alongside; started from its module as the launcher starts it, this Orca is this session's own.
+LANGUAGE=ru "$python" -c '
+import sys
+from orca import orca
+settings = orca.getSettingsManager()
+settings.activate(None, {})
+sys.path.insert(0, settings.getPrefsDir())
+sys.exit(orca.main())
+' >"$work/orca.log" 2>&1 &
+orca_pid=$!
+pids+=("$orca_pid")
+# Orca may end itself with SIGKILL when its shutdown hangs; bash need not report that.
+disown "$orca_pid"
+# Orca's first words prove that it runs and that its speech reaches the file.
+orca_spoke()
+{
+    grep -q 'Чтение с экрана включено' "$speech"
+}
+poll 30 eval 'orca_spoke || ! kill -0 "$orca_pid" 2>/dev/null' || true
+if ! orca_spoke; then
+    echo "FAIL: Orca did not start speaking; its output:" >&2
+    tail -30 "$work/orca.log" >&2
+    tail -10 "$work"/speech-log/* >&2 2>/dev/null || true
+    exit 1
+fi
+
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$chemtest" >"$work/chemtest.log" 2>&1 &
+app_pid=$!
+
+status=0
+"$python" "$here/orca.py" "$speech" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "the program's output:" >&2
+    tail -20 "$work/chemtest.log" >&2
+    exit "$status"
+fi
+
+# «Выход», the last step's button, ends the program.
+xdotool key Return
+poll 10 eval "! kill -0 $app_pid 2>/dev/null" || {
+    echo "FAIL: expected the program to end after \"Выход\"" >&2
+    exit 1
+}
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || {
+    echo "FAIL: expected exit status 0 after \"Выход\", not $status" >&2
+    tail -20 "$work/chemtest.log" >&2
+    exit 1
+}
+echo "orca: the program ended after \"Выход\""
