@@ -3,6 +3,7 @@
 
 #include "formlib/controls/classicpalette.h"
 
+#include <QFont>
 #include <array>
 
 namespace formlib {
@@ -43,6 +44,14 @@ std::optional<QColor> NamedColor(const QString& name)
             return QColor(f.rgb);
     }
     return ClassicSystemColor(name);
+}
+
+void SetFontStyles(QFont& font, TFontStyles styles)
+{
+    font.setBold(styles.testFlag(FontStyle::fsBold));
+    font.setItalic(styles.testFlag(FontStyle::fsItalic));
+    font.setUnderline(styles.testFlag(FontStyle::fsUnderline));
+    font.setStrikeOut(styles.testFlag(FontStyle::fsStrikeOut));
 }
 
 QColor ColorFromInteger(qint64 value)

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/tpanel.h"
 
-#include "formlib/controls/accessiblecontrols.h"
-
 #include <QAccessible>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace formlib {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent)
+TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(this)
 {
-    InstallAccessibleControls();
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }

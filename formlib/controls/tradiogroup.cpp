@@ -9,7 +9,8 @@
 
 namespace formlib {
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent), TControl(this), group_(new QButtonGroup(this))
 {
     setFocusPolicy(Qt::ClickFocus);
     group_->setExclusive(true);

@@ -16,7 +16,6 @@ namespace formlib {
 class TRadioGroup : public QGroupBox, public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
 
@@ -29,8 +28,9 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton* ItemButton(int index) const;
-    bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool tabStop);
+    // Whether the chosen choice is a Tab stop.
+    bool TabStop() const override { return tabStop_; }
+    void SetTabStop(bool tabStop) override;
 
     std::optional<FocusRoute> TabRoute() override;
     // The chosen choice, or the group itself while nothing is chosen.

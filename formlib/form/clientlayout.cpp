@@ -18,7 +18,7 @@ void ClientLayout::Loaded()
         child->installEventFilter(this);
     AlignChildren(client_, client_->rect());
     for (QWidget* w : client_->findChildren<QWidget*>()) {
-        if (auto* control = dynamic_cast<TControl*>(w))
+        if (TControl* control = ControlOf(w))
             control->Realign();
     }
     UpdateExtent();
@@ -41,7 +41,7 @@ void ClientLayout::UpdateExtent()
 {
     QSize extent(0, 0);
     for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* control = dynamic_cast<const TControl*>(child);
+        const TControl* control = ControlOf(child);
         if (!control || control->Align() != TAlign::alNone || child->isHidden())
             continue;
         extent =

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "formlib/controls/events.h"
+#include "formlib/controls/tcontrol.h"
 
 class QKeyEvent;
 class QWidget;
 
 namespace formlib {
-
-class TButton;
 
 // The keys a form sees before its focused control: the KeyPreview handler, Esc for the
 // Cancel button, Enter for the focused or the Default button, and Ctrl+Tab for pages.
@@ -35,7 +34,8 @@ public:
 private:
     bool Preview(const QKeyEvent* event);
     bool DialogKey(QWidget* receiver, const QKeyEvent* event);
-    TButton* FindButton(bool (TButton::*role)() const) const;
+    // Offers key to the form's shown and enabled controls in creation order, until one takes it.
+    bool OfferToControls(FormKey key) const;
 
     QWidget& window_;
     bool keyPreview_ = false;

@@ -2,6 +2,7 @@
 // The forms and controls as screen readers get them through Qt's accessibility interfaces:
 // forms as windows or dialogs, panel captions as text, pictures described by their Hint, a
 // label's FocusControl named by its caption, pages named after their tabs.
+#include "formlib/controls/accessiblecontrols.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -9,6 +10,7 @@
 #include "formlib/controls/tpanel.h"
 #include "formlib/controls/tradiogroup.h"
 #include "formlib/controls/ttabsheet.h"
+#include "formlib/form/accessibleform.h"
 #include "testform.h"
 
 #include <QAccessible>
@@ -35,6 +37,12 @@ QString Name(QObject* object)
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    // The application installs them as it starts; these tests make their forms without it.
+    void initTestCase()
+    {
+        formlib::InstallAccessibleControls();
+        formlib::InstallAccessibleForms();
+    }
     void formRole_data();
     void formRole();
     void modalFormIsDialog();

@@ -305,7 +305,9 @@ void TestLoading::hostileIntegers_data()
 
     const QString form = "TTestForm";
     const QString position = "integer out of range (-32767 to 32767)";
-    const QString size = "integer out of range (0 to 32767)";
+    // Sizes stop at what a screen can show; orders and counts at the 16-bit coordinates.
+    const QString size = "integer out of range (0 to 8192)";
+    const QString count = "integer out of range (0 to 32767)";
     const QString font = "integer out of range (-1000 to 1000)";
     const struct {
         const char* name;
@@ -321,22 +323,25 @@ void TestLoading::hostileIntegers_data()
         {"form top of the int maximum", form, "Top", "2147483647", position},
         {"form width of the int maximum", form, "Width", "2147483647", size},
         {"form height negative", form, "Height", "-1", size},
-        {"client width one past the limit", form, "ClientWidth", "32768", size},
+        {"client width one past the limit", form, "ClientWidth", "8193", size},
+        {"client height at the 16-bit limit", form, "ClientHeight", "32767", size},
         {"client height of the int minimum", form, "ClientHeight", "-2147483648", size},
         {"control left of the int minimum", "TButton", "Left", "-2147483648", position},
         {"control top one past the limit", "TLabel", "Top", "-32768", position},
         {"control width of the int maximum", "TPanel", "Width", "2147483647", size},
         {"control height past the int", "TRadioGroup", "Height", "2147483648", size},
+        {"control width one past the limit", "TImage", "Width", "8193", size},
         {"border width of the int maximum", "TPanel", "BorderWidth", "2147483647", size},
         {"border width negative", "TPanel", "BorderWidth", "-1", size},
-        {"tab order of the uint maximum", "TButton", "TabOrder", "4294967295", size},
+        {"tab order of the uint maximum", "TButton", "TabOrder", "4294967295", count},
+        {"tab order one past the limit", "TLabel", "TabOrder", "32768", count},
         {"modal result negative", "TButton", "ModalResult", "-1",
          "integer out of range (0 to 255)"},
         {"modal result of the int maximum", "TButton", "ModalResult", "2147483647",
          "integer out of range (0 to 255)"},
         {"item index of the int minimum", "TRadioGroup", "ItemIndex", "-2147483648",
          "integer out of range (-1 to 32767)"},
-        {"columns past the int", "TRadioGroup", "Columns", "2147483648", size},
+        {"columns past the int", "TRadioGroup", "Columns", "2147483648", count},
         {"colour of all bits", "TPanel", "Color", "$FFFFFFFF", "colour out of range"},
         {"font colour of the int minimum", "TLabel", "Font.Color", "-2147483648",
          "colour out of range"},
@@ -374,14 +379,16 @@ void TestLoading::hostileIntegers()
 void TestLoading::integersAtTheirLimitsLoad()
 {
     TestForm form;
-    form.Load("object F: TTestForm\n  Left = -32767\n  Top = 32767\n  Font.Height = -1000\n"
-              "  object P: TPanel\n    Width = 32767\n    BorderWidth = 32767\n  end\n"
+    form.Load("object F: TTestForm\n  Left = -32767\n  Top = 32767\n  ClientWidth = 8192\n"
+              "  ClientHeight = 8192\n  Font.Height = -1000\n"
+              "  object P: TPanel\n    Width = 8192\n    BorderWidth = 8192\n  end\n"
               "  object B: TButton\n    Font.Height = 1000\n    ModalResult = 255\n"
               "    TabOrder = 32767\n  end\nend");
     QCOMPARE(form.pos(), QPoint(-32767, 32767));
+    QCOMPARE(form.size(), QSize(8192, 8192));
     QCOMPARE(form.font().pixelSize(), 1000);
-    QCOMPARE(form.Get<formlib::TPanel>("P")->BorderWidth(), 32767);
-    QCOMPARE(form.Get<formlib::TPanel>("P")->width(), 32767);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->BorderWidth(), 8192);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->width(), 8192);
     QCOMPARE(form.Get<formlib::TButton>("B")->ModalResult(), 255);
     QCOMPARE(form.Get<formlib::TButton>("B")->TabOrder(), 32767);
 }
