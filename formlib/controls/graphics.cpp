@@ -4,6 +4,7 @@
 #include "formlib/controls/classicpalette.h"
 
 #include <QFont>
+#include <QHash>
 #include <array>
 
 namespace formlib {
@@ -25,7 +26,9 @@ QString MappedFontFamily(const QString& classicName)
     return classicName;
 }
 
-std::optional<QColor> NamedColor(const QString& name)
+namespace {
+
+std::optional<QColor> LookUpColor(const QString& name)
 {
     struct Fixed {
         const char* name;
@@ -44,6 +47,18 @@ std::optional<QColor> NamedColor(const QString& name)
             return QColor(f.rgb);
     }
     return ClassicSystemColor(name);
+}
+
+} // namespace
+
+std::optional<QColor> NamedColor(const QString& name)
+{
+    // A definition names a handful of colours, each of them on most of its objects.
+    static QHash<QString, std::optional<QColor>> known;
+    auto it = known.constFind(name);
+    if (it == known.cend())
+        it = known.insert(name, LookUpColor(name));
+    return *it;
 }
 
 void SetFontStyles(QFont& font, TFontStyles styles)

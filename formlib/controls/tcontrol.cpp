@@ -1,11 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/tcontrol.h"
 
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 #include <array>
 
 namespace formlib {
+
+namespace {
+
+// Every control by its widget. ControlOf is asked about every widget of a form several times
+// while it loads, and a cross-cast from QObject costs some ten hash look-ups.
+QHash<const QObject*, TControl*>& Controls()
+{
+    static QHash<const QObject*, TControl*> controls;
+    return controls;
+}
+
+} // namespace
+
+TControl::TControl(QWidget* widget) : widget_(*widget)
+{
+    Controls().insert(widget, this);
+}
+
+TControl::~TControl()
+{
+    Controls().remove(&widget_);
+}
 
 bool TControl::TabStop() const
 {
@@ -27,12 +50,12 @@ void TControl::SetStoredColor(QPalette& palette, const QColor& color)
 
 TControl* ControlOf(QObject* widget)
 {
-    return dynamic_cast<TControl*>(widget);
+    return Controls().value(widget);
 }
 
 const TControl* ControlOf(const QObject* widget)
 {
-    return dynamic_cast<const TControl*>(widget);
+    return Controls().value(widget);
 }
 
 void FillBackground(QWidget& widget, QPalette& palette, const QColor& color)

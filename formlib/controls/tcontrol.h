@@ -35,8 +35,8 @@ enum class FormKey {
 // find their way into it, which keys it answers and how a stored colour shows on it.
 class TControl {
 public:
-    explicit TControl(QWidget* widget) : widget_(*widget) {}
-    virtual ~TControl() = default;
+    explicit TControl(QWidget* widget);
+    virtual ~TControl();
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 

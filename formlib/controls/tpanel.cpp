@@ -49,6 +49,9 @@ QRect TPanel::ClientRect() const
 
 void TPanel::Realign()
 {
+    // The form aligns everything once it is loaded.
+    if (Loading())
+        return;
     AlignChildren(this, ClientRect());
     update();
 }

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 namespace formlib {
 
@@ -32,9 +33,22 @@ bool ClientLayout::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Resize)
             AlignChildren(client_, client_->rect());
     } else {
-        UpdateExtent();
+        UpdateExtentLater();
     }
     return false;
+}
+
+void ClientLayout::UpdateExtentLater()
+{
+    if (std::exchange(extentPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            extentPending_ = false;
+            UpdateExtent();
+        },
+        Qt::QueuedConnection);
 }
 
 void ClientLayout::UpdateExtent()
