@@ -10,4 +10,11 @@ bool TGroupButton::hitButton(const QPoint& pos) const
     return rect().contains(pos);
 }
 
+void TGroupButton::nextCheckState()
+{
+    // Every click comes here, by the mouse, the space bar or click().
+    QRadioButton::nextCheckState();
+    setFocus(Qt::MouseFocusReason);
+}
+
 } // namespace formlib

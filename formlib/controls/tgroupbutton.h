@@ -6,7 +6,8 @@
 namespace formlib {
 
 // One choice of a TRadioGroup. The whole button is its click area, as in the classic
-// library; a plain QRadioButton only answers on its indicator and text.
+// library; a plain QRadioButton only answers on its indicator and text. Clicked, it takes the
+// focus even while it is no Tab stop.
 class TGroupButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -14,6 +15,7 @@ public:
 
 protected:
     bool hitButton(const QPoint& pos) const override;
+    void nextCheckState() override;
 };
 
 } // namespace formlib

@@ -32,9 +32,6 @@ void TRadioGroup::SetItems(const QStringList& items)
     for (const QString& text : items) {
         auto* button = new TGroupButton(text, this);
         group_->addButton(button, int(buttons_.size()));
-        // Clicking a choice gives it the focus even while it is no Tab stop.
-        connect(button, &QAbstractButton::clicked, button,
-                [button] { button->setFocus(Qt::MouseFocusReason); });
         buttons_ << button;
         if (isVisible())
             button->show();

@@ -23,11 +23,17 @@ public:
     // Made with the first form, and anew if a QApplication ends and another starts.
     static KeyRouter& Instance()
     {
-        if (!router) {
+        if (!router)
             router = new KeyRouter(qApp);
-            qApp->installEventFilter(router);
-        }
         return *router;
+    }
+    // Filters from the first form shown on: until then no key can come, and every event the
+    // forms' making sends would pass the filter.
+    void Listen()
+    {
+        if (!listening_)
+            qApp->installEventFilter(this);
+        listening_ = true;
     }
     static KeyRouter* Existing() { return router; }
 
@@ -69,6 +75,7 @@ private:
     static inline QPointer<KeyRouter> router;
 
     QHash<const QWidget*, FormKeys*> forms_;
+    bool listening_ = false;
     const QEvent* redispatched_ = nullptr;
 };
 
@@ -83,6 +90,11 @@ FormKeys::~FormKeys()
 {
     if (KeyRouter* router = KeyRouter::Existing())
         router->Remove(&window_);
+}
+
+void FormKeys::Showing()
+{
+    KeyRouter::Instance().Listen();
 }
 
 bool FormKeys::Answering() const

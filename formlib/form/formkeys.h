@@ -26,6 +26,8 @@ public:
     // Set while a modal form has its result but has not closed yet: the handler that set it
     // may still be running, and a key typed meanwhile belongs to no window.
     void SetEnding(bool ending) { ending_ = ending; }
+    // Called as the window is shown.
+    void Showing();
     // Shown, not ending and blocked by no modal window: a form that is not acts on no key.
     bool Answering() const;
     // True when the key was used up here; otherwise it goes on to receiver.

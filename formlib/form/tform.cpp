@@ -212,6 +212,8 @@ void TForm::setVisible(bool visible)
         focusDisturbed_ = false;
         hiddenFocus_ = nullptr;
     }
+    if (visible)
+        keys_.Showing();
     QWidget::setVisible(visible);
     if (visible) {
         ModalWindows::Watch(this);
