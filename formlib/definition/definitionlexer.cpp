@@ -16,7 +16,31 @@ bool IsIdentStart(QChar c)
 
 bool IsIdentPart(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_';
+    // Names are ASCII but for the odd one; only those ask Qt's character tables.
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+               u == u'_';
+    return c.isLetterOrNumber();
+}
+
+bool IsSymbol(QChar c)
+{
+    switch (c.unicode()) {
+    case u'=':
+    case u':':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'{':
+    case u'}':
+    case u',':
+    case u'+':
+        return true;
+    default:
+        return false;
+    }
 }
 
 // A picture is tens of thousands of digits: one look-up each.
@@ -113,7 +137,7 @@ DefinitionLexer::Token DefinitionLexer::Scan()
         return ScanNumber();
     if (c == u'\'' || c == u'#')
         return ScanString();
-    if (QStringLiteral("=:[](){},+").contains(c)) {
+    if (IsSymbol(c)) {
         ++pos_;
         t.type = Token::Type::Symbol;
         t.symbol = c;

@@ -16,9 +16,9 @@
 #include "formlib/loading/controlproperties.h"
 #include "formlib/loading/metaproperty.h"
 #include "formlib/loading/propertycontext.h"
+#include "formlib/loading/propertytable.h"
 #include "formlib/loading/specialproperty.h"
 
-#include <QHash>
 #include <QPixmap>
 #include <deque>
 #include <unordered_map>
@@ -182,60 +182,6 @@ std::deque<ControlClass>& AddedClasses()
     static std::deque<ControlClass> added;
     return added;
 }
-
-// Where one stored property of a class goes.
-struct PropertyTarget {
-    const SpecialProperty* special = nullptr; // else a meta-object's property
-    QMetaProperty meta;
-    const IntegerRange* range = nullptr;
-    bool common = false; // one of ControlProperties'
-};
-
-// A class's stored properties by name, gathered once per class, so that each stored property
-// is one hash look-up rather than a walk through rows and meta-objects.
-class PropertyTable {
-public:
-    // The first one added under a name takes precedence.
-    void AddSpecial(std::span<const SpecialProperty> rows)
-    {
-        for (const SpecialProperty& row : rows)
-            Add(QString::fromLatin1(row.name), PropertyTarget{&row, {}, nullptr, false});
-    }
-    // Only the properties meta declares itself: a definition reaches none of its Qt bases'.
-    void AddDeclared(const QMetaObject& meta, std::span<const StoredRange> ranges, bool common)
-    {
-        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
-            const QMetaProperty property = meta.property(i);
-            const IntegerRange* range = nullptr;
-            for (const StoredRange& r : ranges) {
-                if (qstrcmp(r.property, property.name()) == 0)
-                    range = &r.range;
-            }
-            Add(QString::fromLatin1(property.name()),
-                PropertyTarget{nullptr, property, range, common});
-        }
-    }
-    // Names are written as declared; any other case is the rare way round.
-    const PropertyTarget* Find(const QString& name) const
-    {
-        if (const auto it = targets_.constFind(name); it != targets_.cend())
-            return &*it;
-        for (auto it = targets_.cbegin(); it != targets_.cend(); ++it) {
-            if (it.key().compare(name, Qt::CaseInsensitive) == 0)
-                return &*it;
-        }
-        return nullptr;
-    }
-
-private:
-    void Add(const QString& name, const PropertyTarget& target)
-    {
-        if (!targets_.contains(name))
-            targets_.insert(name, target);
-    }
-
-    QHash<QString, PropertyTarget> targets_;
-};
 
 const PropertyTable& ControlTable(const ControlClass& row)
 {
