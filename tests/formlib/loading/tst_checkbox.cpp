@@ -45,9 +45,12 @@ void TestCheckBox::tabStop_data()
     QTest::addColumn<QString>("tabStop");
     QTest::addColumn<QString>("firstFocus");
     QTest::addColumn<Qt::FocusPolicy>("policy");
-    QTest::newRow("a Tab stop by nature") << "" << "Box" << Qt::StrongFocus;
-    QTest::newRow("TabStop = True") << "    TabStop = True\n" << "Box" << Qt::StrongFocus;
-    QTest::newRow("TabStop = False") << "    TabStop = False\n" << "Ok" << Qt::ClickFocus;
+    QTest::newRow("a Tab stop by nature") << ""
+                                          << "Box" << Qt::StrongFocus;
+    QTest::newRow("TabStop = True") << "    TabStop = True\n"
+                                    << "Box" << Qt::StrongFocus;
+    QTest::newRow("TabStop = False") << "    TabStop = False\n"
+                                     << "Ok" << Qt::ClickFocus;
 }
 
 void TestCheckBox::tabStop()
