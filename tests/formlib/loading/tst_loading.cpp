@@ -56,6 +56,8 @@ private slots:
     void loadsAndBindsEverything();
     void fontInheritance();
     void fontColorAndColor();
+    void colorAsEachClassShowsIt_data();
+    void colorAsEachClassShowsIt();
     void brokenDefinitions_data();
     void brokenDefinitions();
     void hostileIntegers_data();
@@ -127,6 +129,40 @@ void TestLoading::fontInheritance()
     QCOMPARE(form.Get<formlib::TLabel>("Big")->font().pixelSize(), 20);
     QCOMPARE(serif->font().family(), QString("Liberation Serif"));
     QCOMPARE(serif->font().pixelSize(), 12);
+}
+
+void TestLoading::colorAsEachClassShowsIt_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("panel: its background") << "object C: TPanel\n    Color = clYellow\n  end\n"
+                                           << QPalette::Window << true;
+    QTest::newRow("label: its background") << "object C: TLabel\n    Color = clYellow\n  end\n"
+                                           << QPalette::Window << true;
+    // The order of the two properties must not matter: the colour applies once both are read.
+    QTest::newRow("transparent label: its parent shows through")
+        << "object C: TLabel\n    Color = clYellow\n    Transparent = True\n  end\n"
+        << QPalette::Window << false;
+    QTest::newRow("button: its face, not the ground under it")
+        << "object C: TButton\n    Color = clYellow\n  end\n"
+        << QPalette::Button << false;
+}
+
+void TestLoading::colorAsEachClassShowsIt()
+{
+    QFETCH(QString, object);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(bool, filled);
+    TestForm form;
+    form.Load("object F: TTestForm\n  Color = clWhite\n  " + object + "end");
+    auto* control = form.Get<QWidget>("C");
+    QCOMPARE(control->palette().color(role), QColor(255, 255, 0));
+    QCOMPARE(control->autoFillBackground(), filled);
+    // The colour went into that role alone.
+    const QPalette::ColorRole other =
+        role == QPalette::Window ? QPalette::Button : QPalette::Window;
+    QVERIFY(control->palette().color(other) != QColor(255, 255, 0));
 }
 
 void TestLoading::fontColorAndColor()
