@@ -10,7 +10,7 @@
 
 namespace {
 
-// One icon of all the sizes the build embeds, so that a dock or a task switcher picks a sharp one.
+// The window's icon in the sizes the build embeds; docks and menus take the installed theme's.
 QIcon ApplicationIcon()
 {
     QIcon icon;

@@ -4,7 +4,7 @@
 // stand-in families), colours, title picture (decoded from the same JPEG) and icon; the test and
 // results windows are created hidden after the title window, as the quiz creates them. The same
 // look as well: the layer's style and palette (the look, which both programs pay for alike, not
-// the reading of definitions), Qt's Russian translation, the icon in the same five sizes, and a
+// the reading of definitions), Qt's Russian translation, the icon in the same two sizes, and a
 // scroll area in each window the pupil can resize.
 
 #include "formlib/controls/classicpalette.h"
@@ -334,6 +334,8 @@ QWidget* TitleWindow()
     image->setGeometry(48, 56, 153, 185);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setPixmap(QPixmap::fromImage(picture));
+    image->setAccessibleDescription(
+        QStringLiteral("Модель атома натрия над периодической таблицей"));
     Label(client, QStringLiteral("Периодическая система  "), {264, 72, 0, 0}, Font(Sans, 19, true),
           purple);
     Label(client, QStringLiteral("химических элементов"), {296, 104, 0, 0}, Font(Sans, 19), purple);
@@ -400,18 +402,23 @@ QWidget* TestWindow()
     tabs->setUsesScrollButtons(true);
     tabs->setElideMode(Qt::ElideNone);
     tabs->tabBar()->setExpanding(false);
-    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    const QColor textColour = QApplication::palette().color(QPalette::WindowText);
     for (const Page& question : Pages) {
+        // Added before its controls are made, as the layer adds its pages, so that they measure
+        // their texts in the window's fonts.
         auto* page = new QWidget;
+        const QString tab = QString::fromUtf8(question.tab);
+        tabs->addTab(page, tab);
+        page->setAccessibleName(tab);
         SetBackground(page, QPalette::Button);
         if (&question == &Pages[std::size(Pages) - 1])
             page->setFont(Font(Sans, 13));
-        Label(page, QString::fromUtf8(question.question), question.labelBox, Font(Sans, 13, true),
-              text, question.wraps);
-        ChoiceGroup(page, question);
-        tabs->addTab(page, QString::fromUtf8(question.tab));
+        const QString text = QString::fromUtf8(question.question);
+        Label(page, text, question.labelBox, Font(Sans, 13, true), textColour, question.wraps);
+        // The question names its choice group for screen readers, as the label's FocusControl does.
+        ChoiceGroup(page, question)->setAccessibleName(text);
     }
-    Button(buttonPanel, QStringLiteral("Результат"), {160, 2, 249, 25}, text);
+    Button(buttonPanel, QStringLiteral("Результат"), {160, 2, 249, 25}, textColour);
     return window;
 }
 
@@ -440,7 +447,7 @@ int main(int argc, char* argv[])
         QCoreApplication::installTranslator(&translator);
     QGuiApplication::setDesktopFileName(QStringLiteral("chemtest"));
     QIcon icon;
-    for (const int size : {32, 48, 64, 128, 256})
+    for (const int size : {32, 48})
         icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
     const std::unique_ptr<QWidget> title(TitleWindow());

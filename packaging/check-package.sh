@@ -90,9 +90,11 @@ if ! poll 20 title_drawn; then
     cat "$work/chemtest.log" >&2
     die "the installed /usr/bin/chemtest showed no drawn \"$title_window\" window"
 fi
-# The window carries the application icon in the 32 x 32 size and in each size of the theme.
-expected=$(printf '%s\n' "${files[@]}" | sed -n 's|^/usr/share/icons/hicolor/\([0-9]*\)x.*|\1|p')
-expected=$(printf '32\n%s\n' "$expected" | sort -n | tr '\n' ' ')
+# The window carries the application icon in the sizes window managers show it, 32 x 32 and the
+# theme's 48; the desktop takes the larger ones from the installed theme.
+expected='32 48 '
+printf '%s\n' "${files[@]}" | grep -qx /usr/share/icons/hicolor/256x256/apps/chemtest.png ||
+    die "the package installs no 256 x 256 theme icon"
 sizes=$(xprop -len 100000000 -id "$(title_id)" _NET_WM_ICON |
     sed -n 's/.*Icon (\([0-9]*\) x \1).*/\1/p' | sort -n | tr '\n' ' ')
 [ "$sizes" = "$expected" ] || die "the window icon has the sizes $sizes, not $expected"

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/application/tapplication.h"
 
+#include "formlib/controls/accessiblecontrols.h"
 #include "formlib/controls/classicpalette.h"
 #include "formlib/controls/classicstyle.h"
 #include "formlib/controls/handlerguard.h"
 #include "formlib/controls/sysutils.h"
 #include "formlib/definition/definitionparser.h"
 #include "formlib/definition/edefinitionerror.h"
+#include "formlib/form/accessibleform.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -64,6 +66,8 @@ void TApplication::Initialize(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(ClassicPalette());
+    InstallAccessibleControls();
+    InstallAccessibleForms();
     InstallQtTranslation();
 }
 

@@ -36,7 +36,8 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Only argv[0] reaches Qt, so no option a user gives (-platform, -style, ...) is read.
-    // Installs Qt's Russian translation where the system has it.
+    // Installs the screen readers' faces of the layer's classes, and Qt's Russian translation
+    // where the system has it.
     void Initialize(int argc, char* argv[]);
 
     // Constructs F, sets ref, then loads the definition named by the class name in capitals

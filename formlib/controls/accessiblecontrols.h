@@ -17,7 +17,7 @@ namespace formlib {
 //   then reads it in its description;
 // - a choice is a radio button that tells its place among its group's choices (the group's
 //   PlaceHint) and is not labelled by its group again, as it sits inside it.
-// Every form installs them when it is made; doing it again does nothing.
+// The application installs them once as it starts; doing it again does nothing.
 void InstallAccessibleControls();
 
 enum class LabelKind { Any, Free };

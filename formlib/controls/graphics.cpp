@@ -8,6 +8,8 @@
 #include <QFontDatabase>
 #endif
 
+#include <QFont>
+#include <QHash>
 #include <array>
 
 namespace formlib {
@@ -38,7 +40,9 @@ QString MappedFontFamily(const QString& classicName)
     return classicName;
 }
 
-std::optional<QColor> NamedColor(const QString& name)
+namespace {
+
+std::optional<QColor> LookUpColor(const QString& name)
 {
     struct Fixed {
         const char* name;
@@ -57,6 +61,26 @@ std::optional<QColor> NamedColor(const QString& name)
             return QColor(f.rgb);
     }
     return ClassicSystemColor(name);
+}
+
+} // namespace
+
+std::optional<QColor> NamedColor(const QString& name)
+{
+    // A definition names a handful of colours, each of them on most of its objects.
+    static QHash<QString, std::optional<QColor>> known;
+    auto it = known.constFind(name);
+    if (it == known.cend())
+        it = known.insert(name, LookUpColor(name));
+    return *it;
+}
+
+void SetFontStyles(QFont& font, TFontStyles styles)
+{
+    font.setBold(styles.testFlag(FontStyle::fsBold));
+    font.setItalic(styles.testFlag(FontStyle::fsItalic));
+    font.setUnderline(styles.testFlag(FontStyle::fsUnderline));
+    font.setStrikeOut(styles.testFlag(FontStyle::fsStrikeOut));
 }
 
 QColor ColorFromInteger(qint64 value)

@@ -8,15 +8,15 @@
 
 namespace formlib {
 
-// A push button. Clicking it (mouse, space, Enter, Esc for the cancel button, or Click())
-// first announces its ModalResult, which its form takes over, then runs OnClick.
+// A push button. Every click (mouse, space, Enter when focused, Esc for the Cancel button,
+// Enter for the Default one, or Click()) first tells its window its ModalResult, which a form
+// takes over, then runs OnClick.
 class TButton : public QPushButton, public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
     Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
     Q_PROPERTY(bool Default READ Default WRITE SetDefault)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
 public:
     explicit TButton(QWidget* parent = nullptr);
 
@@ -28,17 +28,17 @@ public:
     void SetCancel(bool cancel) { cancel_ = cancel; }
     bool Default() const { return default_; }
     void SetDefault(bool isDefault) { default_ = isDefault; }
-    bool TabStop() const { return focusPolicy() == Qt::StrongFocus; }
-    void SetTabStop(bool tabStop);
     void SetOnClick(TNotifyEvent handler) { onClick_ = std::move(handler); }
 
-    void Click();
+    // The contract's name for Qt's click(): nothing happens while the button is disabled.
+    void Click() { click(); }
 
-signals:
-    // Emitted on every click before OnClick runs.
-    void ModalResultClicked(int modalResult);
+    bool TakeFormKey(FormKey key) override;
+    void SetStoredColor(QPalette& palette, const QColor& color) override;
 
 private:
+    void Clicked();
+
     int modalResult_ = 0;
     bool cancel_ = false;
     bool default_ = false;

@@ -1,10 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/tcontrol.h"
 
+#include <QHash>
+#include <QPalette>
 #include <QWidget>
 #include <array>
 
 namespace formlib {
+
+namespace {
+
+// Every control by its widget. ControlOf is asked about every widget of a form several times
+// while it loads, and a cross-cast from QObject costs some ten hash look-ups.
+QHash<const QObject*, TControl*>& Controls()
+{
+    static QHash<const QObject*, TControl*> controls;
+    return controls;
+}
+
+} // namespace
+
+TControl::TControl(QWidget* widget) : widget_(*widget)
+{
+    Controls().insert(widget, this);
+}
+
+TControl::~TControl()
+{
+    Controls().remove(&widget_);
+}
+
+bool TControl::TabStop() const
+{
+    return (widget_.focusPolicy() & Qt::TabFocus) != 0;
+}
+
+void TControl::SetTabStop(bool tabStop)
+{
+    if (tabStop)
+        widget_.setFocusPolicy(Qt::StrongFocus);
+    else if (widget_.focusPolicy() != Qt::NoFocus)
+        widget_.setFocusPolicy(Qt::ClickFocus);
+}
+
+void TControl::SetStoredColor(QPalette& palette, const QColor& color)
+{
+    FillBackground(widget_, palette, color);
+}
+
+TControl* ControlOf(QObject* widget)
+{
+    return Controls().value(widget);
+}
+
+const TControl* ControlOf(const QObject* widget)
+{
+    return Controls().value(widget);
+}
+
+void FillBackground(QWidget& widget, QPalette& palette, const QColor& color)
+{
+    palette.setColor(QPalette::Window, color);
+    widget.setAutoFillBackground(true);
+}
 
 void TControl::SetLoading(bool loading)
 {
@@ -20,7 +78,7 @@ void AlignChildren(QWidget* container, QRect area)
     const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (const TAlign align : order) {
         for (QWidget* child : children) {
-            const auto* control = dynamic_cast<TControl*>(child);
+            const TControl* control = ControlOf(child);
             if (!control || control->Align() != align || child->isHidden())
                 continue;
             QRect r = child->geometry();

@@ -16,4 +16,11 @@ void TGroupButton::focusInEvent(QFocusEvent* event)
     emit FocusEntered();
 }
 
+void TGroupButton::nextCheckState()
+{
+    // Every click comes here, by the mouse, the space bar or click().
+    QRadioButton::nextCheckState();
+    setFocus(Qt::MouseFocusReason);
+}
+
 } // namespace formlib

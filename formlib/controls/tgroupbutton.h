@@ -6,7 +6,8 @@
 namespace formlib {
 
 // One choice of a TRadioGroup. The whole button is its click area, as in the classic
-// library; a plain QRadioButton only answers on its indicator and text.
+// library; a plain QRadioButton only answers on its indicator and text. Clicked, it takes the
+// focus even while it is no Tab stop.
 class TGroupButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -19,6 +20,7 @@ signals:
 protected:
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;
+    void nextCheckState() override;
 };
 
 } // namespace formlib

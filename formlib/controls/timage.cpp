@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/timage.h"
 
-#include "formlib/controls/accessiblecontrols.h"
-
 #include <QPainter>
 
 namespace formlib {
 
-TImage::TImage(QWidget* parent) : QWidget(parent)
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this)
 {
-    InstallAccessibleControls();
     setFocusPolicy(Qt::NoFocus);
 }
 

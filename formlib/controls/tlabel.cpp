@@ -6,7 +6,7 @@
 
 namespace formlib {
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
+TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(this)
 {
     // QLabel would guess rich text from the content and collapse spaces.
     setTextFormat(Qt::PlainText);
@@ -39,6 +39,14 @@ void TLabel::SetTransparent(bool transparent)
     transparent_ = transparent;
     if (transparent)
         setAutoFillBackground(false);
+}
+
+void TLabel::SetStoredColor(QPalette& palette, const QColor& color)
+{
+    if (transparent_)
+        palette.setColor(QPalette::Window, color);
+    else
+        FillBackground(*this, palette, color);
 }
 
 void TLabel::SetFocusControl(QWidget* control)

@@ -33,6 +33,9 @@ public:
     QWidget* FocusControl() const { return focusControl_; }
     void SetFocusControl(QWidget* control);
 
+    // A transparent label leaves its background to its parent.
+    void SetStoredColor(QPalette& palette, const QColor& color) override;
+
 protected:
     void Loaded() override { AdjustBounds(); }
     void changeEvent(QEvent* event) override;

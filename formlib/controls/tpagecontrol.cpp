@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/tpagecontrol.h"
 
+#include "formlib/controls/formnotice.h"
 #include "formlib/controls/ttabsheet.h"
 
 #include <QTabBar>
@@ -8,7 +9,7 @@
 
 namespace formlib {
 
-TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent)
+TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
 {
     setTabPosition(QTabWidget::North);
     setUsesScrollButtons(true);
@@ -76,11 +77,24 @@ std::optional<FocusRoute> TPageControl::EntryRoute()
     return route;
 }
 
+bool TPageControl::IsFocusPart(const QWidget* part) const
+{
+    return part == tabBar();
+}
+
+bool TPageControl::TakeFormKey(FormKey key)
+{
+    if (key != FormKey::NextPage && key != FormKey::PreviousPage)
+        return false;
+    SelectNextPage(key == FormKey::NextPage);
+    return true;
+}
+
 void TPageControl::CurrentChanged(int index)
 {
     TTabSheet* const behind = Pages(frontIndex_);
     frontIndex_ = index;
-    emit PageChanged(behind, Pages(index));
+    FormNotice::PageChanged(behind, Pages(index)).SendFrom(this);
 }
 
 } // namespace formlib

@@ -12,8 +12,12 @@ class TTabSheet;
 // Pages behind tabs in one row along the top, with scroll arrows when they do not fit.
 class TPageControl : public QTabWidget, public TControl {
     Q_OBJECT
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(TTabStyle Style READ Style WRITE SetStyle)
 public:
+    // Tabs are the only style there is.
+    enum class TTabStyle { tsTabs };
+    Q_ENUM(TTabStyle)
+
     explicit TPageControl(QWidget* parent = nullptr);
 
     TTabSheet* ActivePage() const;
@@ -23,15 +27,18 @@ public:
     // Adds page behind the others, its tab showing the page's caption.
     void AddPage(TTabSheet* page);
     void SelectNextPage(bool forward);
-    bool TabStop() const;
-    void SetTabStop(bool tabStop);
+    TTabStyle Style() const { return TTabStyle::tsTabs; }
+    void SetStyle(TTabStyle) {}
+    // Whether the tab strip is a Tab stop.
+    bool TabStop() const override;
+    void SetTabStop(bool tabStop) override;
 
     std::optional<FocusRoute> TabRoute() override;
     std::optional<FocusRoute> EntryRoute() override;
-
-signals:
-    // Another page came to the front; behind is null for the first page added.
-    void PageChanged(TTabSheet* behind, TTabSheet* front);
+    // The tab strip takes the focus for the page control.
+    bool IsFocusPart(const QWidget* part) const override;
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+    bool TakeFormKey(FormKey key) override;
 
 private:
     void CurrentChanged(int index);

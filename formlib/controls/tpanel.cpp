@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/tpanel.h"
 
-#include "formlib/controls/accessiblecontrols.h"
-
 #include <QAccessible>
 #include <QPainter>
 #include <qdrawutil.h>
 
 namespace formlib {
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent)
+TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(this)
 {
-    InstallAccessibleControls();
     setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }
@@ -52,6 +49,9 @@ QRect TPanel::ClientRect() const
 
 void TPanel::Realign()
 {
+    // The form aligns everything once it is loaded.
+    if (Loading())
+        return;
     AlignChildren(this, ClientRect());
     update();
 }

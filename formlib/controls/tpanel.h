@@ -13,8 +13,7 @@ class TPanel : public QWidget, public TControl {
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
     Q_PROPERTY(TBevelCut BevelOuter READ BevelOuter WRITE SetBevelOuter)
     Q_PROPERTY(TBevelCut BevelInner READ BevelInner WRITE SetBevelInner)
-    // Unsigned, so that a definition cannot give a negative border.
-    Q_PROPERTY(uint BorderWidth READ BorderWidth WRITE SetBorderWidth)
+    Q_PROPERTY(int BorderWidth READ BorderWidth WRITE SetBorderWidth)
 public:
     enum class TBevelCut { bvNone, bvLowered, bvRaised };
     Q_ENUM(TBevelCut)

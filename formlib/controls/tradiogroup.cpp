@@ -10,7 +10,8 @@
 
 namespace formlib {
 
-TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(QWidget* parent)
+    : QGroupBox(parent), TControl(this), group_(new QButtonGroup(this))
 {
     setFocusPolicy(Qt::ClickFocus);
     group_->setExclusive(true);
@@ -32,9 +33,6 @@ void TRadioGroup::SetItems(const QStringList& items)
     for (const QString& text : items) {
         auto* button = new TGroupButton(text, this);
         group_->addButton(button, int(buttons_.size()));
-        // Clicking a choice gives it the focus even while it is no Tab stop.
-        connect(button, &QAbstractButton::clicked, button,
-                [button] { button->setFocus(Qt::MouseFocusReason); });
         connect(button, &TGroupButton::FocusEntered, this, &TRadioGroup::UpdateTabStops);
         buttons_ << button;
         if (isVisible())

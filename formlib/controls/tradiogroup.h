@@ -17,7 +17,6 @@ namespace formlib {
 class TRadioGroup : public QGroupBox, public TControl {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
-    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(QString PlaceHint READ PlaceHint WRITE SetPlaceHint)
 public:
     explicit TRadioGroup(QWidget* parent = nullptr);
@@ -31,8 +30,9 @@ public:
     int ItemIndex() const;
     void SetItemIndex(int index);
     QRadioButton* ItemButton(int index) const;
-    bool TabStop() const { return tabStop_; }
-    void SetTabStop(bool tabStop);
+    // Whether the chosen choice is a Tab stop.
+    bool TabStop() const override { return tabStop_; }
+    void SetTabStop(bool tabStop) override;
     // How a screen reader tells a choice's place, %1 its number and %2 the number of choices
     // (say '%1 of %2'); empty, it is not told.
     QString PlaceHint() const { return placeHint_; }

@@ -5,7 +5,7 @@
 
 namespace formlib {
 
-TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent)
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent), TControl(this)
 {
     setFocusPolicy(Qt::NoFocus);
 }

@@ -2,6 +2,7 @@
 #include "formlib/definition/definitionlexer.h"
 
 #include <QByteArray>
+#include <array>
 #include <limits>
 
 namespace formlib {
@@ -15,25 +16,55 @@ bool IsIdentStart(QChar c)
 
 bool IsIdentPart(QChar c)
 {
-    return c.isLetterOrNumber() || c == u'_';
+    // Names are ASCII but for the odd one; only those ask Qt's character tables.
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+               u == u'_';
+    return c.isLetterOrNumber();
 }
+
+bool IsSymbol(QChar c)
+{
+    switch (c.unicode()) {
+    case u'=':
+    case u':':
+    case u'[':
+    case u']':
+    case u'(':
+    case u')':
+    case u'{':
+    case u'}':
+    case u',':
+    case u'+':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A picture is tens of thousands of digits: one look-up each.
+constexpr auto hexDigits = [] {
+    std::array<signed char, 128> digits{};
+    digits.fill(-1);
+    for (int i = 0; i < 10; ++i)
+        digits['0' + i] = char(i);
+    for (int i = 0; i < 6; ++i)
+        digits['a' + i] = digits['A' + i] = char(10 + i);
+    return digits;
+}();
 
 int HexDigit(QChar c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c.unicode() - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c.unicode() - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c.unicode() - u'A' + 10;
-    return -1;
+    return c.unicode() < hexDigits.size() ? hexDigits[c.unicode()] : -1;
 }
 
 } // namespace
 
 bool DefinitionLexer::Token::IsWord(const char* word) const
 {
-    return type == Type::Identifier && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    return type == Type::Identifier && text.size() == qsizetype(qstrlen(word)) &&
+           text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
 }
 
 DefinitionLexer::DefinitionLexer(QString text) : text_(std::move(text)) {}
@@ -60,11 +91,25 @@ void DefinitionLexer::Fail(const QString& reason) const
     throw Error{line_, reason};
 }
 
+QString DefinitionLexer::Intern(QStringView word)
+{
+    // The key views the text, which lives as long as the lexer.
+    auto it = words_.find(word);
+    if (it == words_.end())
+        it = words_.insert(word, word.toString());
+    return *it;
+}
+
 void DefinitionLexer::SkipSpace()
 {
-    while (pos_ < text_.size() && text_.at(pos_).isSpace()) {
-        if (text_.at(pos_) == u'\n')
+    const QChar* const text = text_.constData();
+    const qsizetype size = text_.size();
+    while (pos_ < size) {
+        const QChar c = text[pos_];
+        if (c == u'\n')
             ++line_;
+        else if (c != u' ' && !c.isSpace())
+            break;
         ++pos_;
     }
 }
@@ -85,17 +130,17 @@ DefinitionLexer::Token DefinitionLexer::Scan()
                                                 IsIdentStart(text_.at(pos_ + 1)))))
             ++pos_;
         t.type = Token::Type::Identifier;
-        t.text = text_.mid(start, pos_ - start);
+        t.text = Intern(QStringView(text_).sliced(start, pos_ - start));
         return t;
     }
     if (c.isDigit() || c == u'-' || c == u'$')
         return ScanNumber();
     if (c == u'\'' || c == u'#')
         return ScanString();
-    if (QStringLiteral("=:[](){},+").contains(c)) {
+    if (IsSymbol(c)) {
         ++pos_;
         t.type = Token::Type::Symbol;
-        t.text = c;
+        t.symbol = c;
         return t;
     }
     Fail(QStringLiteral("unexpected character '%1'").arg(c));
@@ -160,7 +205,11 @@ DefinitionLexer::Token DefinitionLexer::ScanString()
                     ++pos_;
                     break;
                 }
-                t.text += text_.at(pos_++);
+                // The run up to the next quote or line end in one piece.
+                const qsizetype start = pos_;
+                while (pos_ < text_.size() && text_.at(pos_) != u'\'' && text_.at(pos_) != u'\n')
+                    ++pos_;
+                t.text += QStringView(text_).sliced(start, pos_ - start);
             }
         } else if (c == u'#') {
             ++pos_;
@@ -191,9 +240,21 @@ QByteArray DefinitionLexer::ReadHex()
     QByteArray bytes((text_.size() - pos_) / 2, Qt::Uninitialized);
     char* out = bytes.data();
     int high = -1;
+    const QChar* const text = text_.constData();
     for (;;) {
-        // Digits come in long runs: only between runs is there space to skip or an end to find.
-        const int digit = pos_ < text_.size() ? HexDigit(text_.at(pos_)) : -1;
+        // Digits come in long runs of whole bytes: only between runs is there space to skip, a
+        // byte split by it, or an end to find.
+        if (high < 0) {
+            while (pos_ + 1 < text_.size()) {
+                const int first = HexDigit(text[pos_]);
+                const int second = HexDigit(text[pos_ + 1]);
+                if ((first | second) < 0)
+                    break;
+                *out++ = char(first * 16 + second);
+                pos_ += 2;
+            }
+        }
+        const int digit = pos_ < text_.size() ? HexDigit(text[pos_]) : -1;
         if (digit >= 0) {
             ++pos_;
             if (high < 0) {

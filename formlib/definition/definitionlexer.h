@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
 
@@ -12,11 +13,12 @@ public:
     struct Token {
         enum class Type { End, Identifier, Integer, String, Symbol };
         Type type = Type::End;
-        QString text; // Identifier, String, Symbol
+        QString text; // Identifier, String
+        QChar symbol; // Symbol
         qint64 integer = 0;
         int line = 0;
 
-        bool IsSymbol(QChar c) const { return type == Type::Symbol && text == c; }
+        bool IsSymbol(QChar c) const { return type == Type::Symbol && symbol == c; }
         bool IsWord(const char* word) const;
     };
 
@@ -39,7 +41,12 @@ private:
     void SkipSpace();
     [[noreturn]] void Fail(const QString& reason) const;
 
+    // The one copy of each identifier, shared by every token that spells it: property and value
+    // names come back hundreds of times in a definition. word views text_.
+    QString Intern(QStringView word);
+
     QString text_;
+    QHash<QStringView, QString> words_;
     qsizetype pos_ = 0;
     int line_ = 1;
     std::optional<Token> peeked_;

@@ -63,6 +63,8 @@ private:
         obj.name = Expect(Token::Type::Identifier, QStringLiteral("an object name")).text;
         ExpectSymbol(u':');
         obj.className = Expect(Token::Type::Identifier, QStringLiteral("a class name")).text;
+        // Room for what a control usually stores, so that the list grows once at most.
+        obj.properties.reserve(16);
         for (;;) {
             const Token& t = lexer_.Peek();
             if (t.IsWord("end")) {

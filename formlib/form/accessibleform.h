@@ -7,8 +7,8 @@ namespace formlib {
 // style, or shown modally), else a window, named by its caption. Qt gives a plain widget window
 // the role of a nameless pane. It is described by its hint and, as a dialog, by the texts of its
 // labels that stand for no control, since screen readers read only some of them on their own.
-// Every form installs it, with the controls' faces, when it is made; doing it again does
-// nothing.
+// The application installs it, with the controls' faces, once as it starts; doing it again
+// does nothing.
 void InstallAccessibleForms();
 
 } // namespace formlib

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <utility>
 
 namespace formlib {
 
@@ -18,7 +19,7 @@ void ClientLayout::Loaded()
         child->installEventFilter(this);
     AlignChildren(client_, client_->rect());
     for (QWidget* w : client_->findChildren<QWidget*>()) {
-        if (auto* control = dynamic_cast<TControl*>(w))
+        if (TControl* control = ControlOf(w))
             control->Realign();
     }
     UpdateExtent();
@@ -32,16 +33,29 @@ bool ClientLayout::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Resize)
             AlignChildren(client_, client_->rect());
     } else {
-        UpdateExtent();
+        UpdateExtentLater();
     }
     return false;
+}
+
+void ClientLayout::UpdateExtentLater()
+{
+    if (std::exchange(extentPending_, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            extentPending_ = false;
+            UpdateExtent();
+        },
+        Qt::QueuedConnection);
 }
 
 void ClientLayout::UpdateExtent()
 {
     QSize extent(0, 0);
     for (const QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const auto* control = dynamic_cast<const TControl*>(child);
+        const TControl* control = ControlOf(child);
         if (!control || control->Align() != TAlign::alNone || child->isHidden())
             continue;
         extent =

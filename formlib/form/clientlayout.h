@@ -24,8 +24,11 @@ protected:
 
 private:
     void UpdateExtent();
+    // Children move in bursts (a window shown, a panel aligned): the extent follows once after.
+    void UpdateExtentLater();
 
     QWidget* client_ = nullptr;
+    bool extentPending_ = false;
 };
 
 } // namespace formlib

@@ -24,28 +24,33 @@ FocusRoute RouteOf(QWidget* w, std::optional<FocusRoute> route)
     return route ? *route : FocusRoute{{w}, {}};
 }
 
+struct OrderedControl {
+    QWidget* widget;
+    TControl* control;
+};
+
 // The controls directly inside container, in TabOrder (creation order where none is given).
-QList<QWidget*> TabOrderedControls(QWidget* container)
+std::vector<OrderedControl> TabOrderedControls(QWidget* container)
 {
     struct Entry {
         int key;
-        int index;
-        QWidget* widget;
+        OrderedControl control;
     };
     std::vector<Entry> entries;
     int index = 0;
     for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (const auto* control = dynamic_cast<const TControl*>(child)) {
+        if (TControl* control = ControlOf(child)) {
             entries.push_back(
-                {control->TabOrder() >= 0 ? control->TabOrder() : index, index, child});
+                {control->TabOrder() >= 0 ? control->TabOrder() : index, {child, control}});
             ++index;
         }
     }
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    QList<QWidget*> ordered;
+    std::vector<OrderedControl> ordered;
+    ordered.reserve(entries.size());
     for (const Entry& e : entries)
-        ordered << e.widget;
+        ordered.push_back(e.control);
     return ordered;
 }
 
@@ -53,10 +58,10 @@ QList<QWidget*> TabOrderedControls(QWidget* container)
 
 QWidget* FirstFocusable(QWidget* container, FocusKind kind)
 {
-    for (QWidget* c : TabOrderedControls(container)) {
+    for (const auto& [c, control] : TabOrderedControls(container)) {
         if (c->isHidden() || !c->isEnabled())
             continue;
-        const FocusRoute route = RouteOf(c, dynamic_cast<TControl*>(c)->EntryRoute());
+        const FocusRoute route = RouteOf(c, control->EntryRoute());
         for (QWidget* w : route.widgets) {
             if (Accepts(w, kind))
                 return w;
@@ -72,8 +77,8 @@ QWidget* FirstFocusable(QWidget* container, FocusKind kind)
 QList<QWidget*> FocusChain(QWidget* container)
 {
     QList<QWidget*> chain;
-    for (QWidget* c : TabOrderedControls(container)) {
-        const FocusRoute route = RouteOf(c, dynamic_cast<TControl*>(c)->TabRoute());
+    for (const auto& [c, control] : TabOrderedControls(container)) {
+        const FocusRoute route = RouteOf(c, control->TabRoute());
         for (QWidget* w : route.widgets) {
             if (w->focusPolicy() != Qt::NoFocus)
                 chain << w;

@@ -6,6 +6,10 @@ namespace formlib {
 FormBindings::FormBindings(std::vector<MemberBinding> members, std::vector<HandlerBinding> handlers)
     : members_(std::move(members)), handlers_(std::move(handlers))
 {
+    for (const MemberBinding& m : members_) {
+        if (!m.array && !singles_.contains(m.name))
+            singles_.insert(m.name, &m);
+    }
 }
 
 FormBindings::BindResult FormBindings::Bind(TForm& form, const QString& name,
@@ -14,10 +18,8 @@ FormBindings::BindResult FormBindings::Bind(TForm& form, const QString& name,
     const auto assign = [&](const MemberBinding& m, std::size_t index) {
         return m.assign(form, index, control) ? BindResult::Bound : BindResult::WrongClass;
     };
-    for (const MemberBinding& m : members_) {
-        if (!m.array && m.name == name)
-            return assign(m, 0);
-    }
+    if (const MemberBinding* single = singles_.value(name))
+        return assign(*single, 0);
     for (const MemberBinding& m : members_) {
         if (!m.array || !name.startsWith(m.name))
             continue;

@@ -3,14 +3,14 @@
 
 #include "formlib/controls/events.h"
 
+#include <QHash>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstddef>
 #include <functional>
 #include <vector>
-
-class QObject;
 
 namespace formlib {
 
@@ -40,6 +40,8 @@ public:
     enum class BindResult { Bound, UnknownMember, WrongClass };
 
     FormBindings(std::vector<MemberBinding> members, std::vector<HandlerBinding> handlers);
+    FormBindings(const FormBindings&) = delete;
+    FormBindings& operator=(const FormBindings&) = delete;
 
     BindResult Bind(TForm& form, const QString& name, QObject* control) const;
     // Every stored name the members expect (RadioGroup1 ... RadioGroupN for an array).
@@ -49,13 +51,15 @@ public:
 
 private:
     std::vector<MemberBinding> members_;
+    // The members that are one pointer, by name: a window may have thousands.
+    QHash<QString, const MemberBinding*> singles_;
     std::vector<HandlerBinding> handlers_;
 };
 
 template <class F, class T> MemberBinding Member(const char* name, T* F::*member)
 {
     return {QString::fromUtf8(name), 1, false, [member](TForm& form, std::size_t, QObject* c) {
-                T* typed = dynamic_cast<T*>(c);
+                T* typed = qobject_cast<T*>(c);
                 static_cast<F&>(form).*member = typed;
                 return typed != nullptr;
             }};
@@ -65,7 +69,7 @@ template <class F, class T, std::size_t N>
 MemberBinding Members(const char* name, std::array<T*, N> F::*member)
 {
     return {QString::fromUtf8(name), N, true, [member](TForm& form, std::size_t index, QObject* c) {
-                T* typed = dynamic_cast<T*>(c);
+                T* typed = qobject_cast<T*>(c);
                 (static_cast<F&>(form).*member)[index] = typed;
                 return typed != nullptr;
             }};

@@ -2,15 +2,15 @@
 #include "formlib/form/formkeys.h"
 
 #include "formlib/controls/handlerguard.h"
-#include "formlib/controls/tbutton.h"
-#include "formlib/controls/tpagecontrol.h"
+#include "formlib/controls/tcontrol.h"
 
 #include <QApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
-#include <algorithm>
+#include <QWidget>
 #include <memory>
+#include <utility>
 
 namespace formlib {
 
@@ -23,11 +23,17 @@ public:
     // Made with the first form, and anew if a QApplication ends and another starts.
     static KeyRouter& Instance()
     {
-        if (!router) {
+        if (!router)
             router = new KeyRouter(qApp);
-            qApp->installEventFilter(router);
-        }
         return *router;
+    }
+    // Filters from the first form shown on: until then no key can come, and every event the
+    // forms' making sends would pass the filter.
+    void Listen()
+    {
+        if (!listening_)
+            qApp->installEventFilter(this);
+        listening_ = true;
     }
     static KeyRouter* Existing() { return router; }
 
@@ -69,6 +75,7 @@ private:
     static inline QPointer<KeyRouter> router;
 
     QHash<const QWidget*, FormKeys*> forms_;
+    bool listening_ = false;
     const QEvent* redispatched_ = nullptr;
 };
 
@@ -83,6 +90,11 @@ FormKeys::~FormKeys()
 {
     if (KeyRouter* router = KeyRouter::Existing())
         router->Remove(&window_);
+}
+
+void FormKeys::Showing()
+{
+    KeyRouter::Instance().Listen();
 }
 
 bool FormKeys::Answering() const
@@ -110,47 +122,44 @@ bool FormKeys::Preview(const QKeyEvent* event)
 bool FormKeys::DialogKey(QWidget* receiver, const QKeyEvent* event)
 {
     const Qt::KeyboardModifiers mods = event->modifiers();
-    TButton* target = nullptr;
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
-            target = FindButton(&TButton::Cancel);
-        break;
+        return !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) &&
+               OfferToControls(FormKey::Cancel);
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Outside a QDialog a focused QPushButton ignores Enter; the classic button clicks.
-        target = qobject_cast<TButton*>(receiver);
-        if (!target)
-            target = FindButton(&TButton::Default);
-        break;
+        if (TControl* focused = ControlOf(receiver);
+            focused && focused->TakeFormKey(FormKey::Enter))
+            return true;
+        return OfferToControls(FormKey::Default);
     case Qt::Key_Tab:
-    case Qt::Key_Backtab:
+    case Qt::Key_Backtab: {
         if (!(mods & Qt::ControlModifier))
             return false;
+        const bool forward = event->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
         for (QWidget* w = receiver; w && w != &window_; w = w->parentWidget()) {
-            if (auto* pages = qobject_cast<TPageControl*>(w)) {
-                pages->SelectNextPage(event->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier));
+            TControl* control = ControlOf(w);
+            if (control &&
+                control->TakeFormKey(forward ? FormKey::NextPage : FormKey::PreviousPage))
                 return true;
-            }
         }
         return false;
-    default:
-        break;
     }
-    if (!target)
+    default:
         return false;
-    target->Click();
-    return true;
+    }
 }
 
-TButton* FormKeys::FindButton(bool (TButton::*role)() const) const
+bool FormKeys::OfferToControls(FormKey key) const
 {
-    const QList<TButton*> buttons = window_.findChildren<TButton*>();
-    const auto it = std::find_if(buttons.begin(), buttons.end(), [&](const TButton* b) {
+    for (QWidget* w : window_.findChildren<QWidget*>()) {
         // Visible and enabled with every container up to the form, the form included.
-        return (b->*role)() && b->isEnabled() && b->isVisible();
-    });
-    return it == buttons.end() ? nullptr : *it;
+        if (!w->isEnabled() || !w->isVisible())
+            continue;
+        if (TControl* control = ControlOf(w); control && control->TakeFormKey(key))
+            return true;
+    }
+    return false;
 }
 
 } // namespace formlib

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "formlib/controls/events.h"
+#include "formlib/controls/tcontrol.h"
 
 class QKeyEvent;
 class QWidget;
 
 namespace formlib {
-
-class TButton;
 
 // The keys a form sees before its focused control: the KeyPreview handler, Esc for the
 // Cancel button, Enter for the focused or the Default button, and Ctrl+Tab for pages.
@@ -27,6 +26,8 @@ public:
     // Set while a modal form has its result but has not closed yet: the handler that set it
     // may still be running, and a key typed meanwhile belongs to no window.
     void SetEnding(bool ending) { ending_ = ending; }
+    // Called as the window is shown.
+    void Showing();
     // Shown, not ending and blocked by no modal window: a form that is not acts on no key.
     bool Answering() const;
     // True when the key was used up here; otherwise it goes on to receiver.
@@ -35,7 +36,8 @@ public:
 private:
     bool Preview(const QKeyEvent* event);
     bool DialogKey(QWidget* receiver, const QKeyEvent* event);
-    TButton* FindButton(bool (TButton::*role)() const) const;
+    // Offers key to the form's shown and enabled controls in creation order, until one takes it.
+    bool OfferToControls(FormKey key) const;
 
     QWidget& window_;
     bool keyPreview_ = false;

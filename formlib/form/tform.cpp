@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/tform.h"
 
+#include "formlib/controls/formnotice.h"
 #include "formlib/controls/modalresult.h"
-#include "formlib/controls/tbutton.h"
-#include "formlib/controls/tpagecontrol.h"
-#include "formlib/controls/ttabsheet.h"
-#include "formlib/form/accessibleform.h"
+#include "formlib/controls/tcontrol.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
 #include "formlib/form/modalwindows.h"
@@ -14,7 +12,6 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QScrollArea>
-#include <QTabBar>
 #include <QTimer>
 #include <utility>
 
@@ -39,7 +36,6 @@ void Activate(QWidget* window)
 
 TForm::TForm()
 {
-    InstallAccessibleForms();
     // Made here rather than in the initialiser list: adding a child already sends this form
     // events, which need every member in place.
     client_ = new QWidget(this);
@@ -173,9 +169,9 @@ QWidget* TForm::ActiveControl() const
     QWidget* focus = RememberedFocus();
     if (!focus || focus == this || !isAncestorOf(focus))
         return nullptr;
-    if (auto* pages = qobject_cast<TPageControl*>(focus->parentWidget());
-        pages && pages->tabBar() == focus)
-        return pages;
+    QWidget* const parent = focus->parentWidget();
+    if (const TControl* owner = ControlOf(parent); owner && owner->IsFocusPart(focus))
+        return parent;
     return focus;
 }
 
@@ -184,15 +180,10 @@ void TForm::Loaded()
     const QList<QWidget*> chain = FocusChain(client_);
     for (qsizetype i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
-    for (TButton* button : client_->findChildren<TButton*>())
-        connect(button, &TButton::ModalResultClicked, this, &TForm::SetModalResult,
-                Qt::UniqueConnection);
-    for (TPageControl* pages : client_->findChildren<TPageControl*>())
-        connect(pages, &TPageControl::PageChanged, this, &TForm::PageChanged, Qt::UniqueConnection);
     layout_->Loaded();
 }
 
-void TForm::PageChanged(TTabSheet* behind, TTabSheet* front)
+void TForm::PageChanged(const QWidget* behind, QWidget* front)
 {
     if (!behind || !front)
         return;
@@ -221,6 +212,8 @@ void TForm::setVisible(bool visible)
         focusDisturbed_ = false;
         hiddenFocus_ = nullptr;
     }
+    if (visible)
+        keys_.Showing();
     QWidget::setVisible(visible);
     if (visible) {
         ModalWindows::Watch(this);
@@ -230,6 +223,14 @@ void TForm::setVisible(bool visible)
 
 bool TForm::event(QEvent* event)
 {
+    if (event->type() == FormNotice::EventType()) {
+        const auto* notice = static_cast<const FormNotice*>(event);
+        if (notice->NoticeKind() == FormNotice::Kind::ModalResult)
+            SetModalResult(notice->Result());
+        else
+            PageChanged(notice->Behind(), notice->Front());
+        return true;
+    }
     frame_.FrameMayBeKnown();
     if (event->type() == QEvent::WindowActivate && !isVisible())
         focusDisturbed_ = true;

@@ -15,7 +15,6 @@ namespace formlib {
 
 class ClientLayout;
 class FormBindings;
-class TTabSheet;
 
 // A window. Its controls live on a client widget, inside a scroll area on a sizeable form, so
 // that one made smaller than its controls scrolls. Left/Top/Width/Height are the outer frame,
@@ -87,8 +86,7 @@ public:
     void ArrangeClient();
     // The window class's members and handlers by stored name, for the loader.
     virtual const FormBindings& Bindings() const = 0;
-    // Called by the loader once every control exists: builds the Tab chain and the layout,
-    // and listens to the buttons and page controls.
+    // Called by the loader once every control exists: builds the Tab chain and the layout.
     void Loaded();
 
     void setVisible(bool visible) override;
@@ -103,7 +101,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void PageChanged(TTabSheet* behind, TTabSheet* front);
+    // A page control of the form brought front to the front and sent behind away.
+    void PageChanged(const QWidget* behind, QWidget* front);
 
     FormFrame frame_{*this};
     QScrollArea* scroll_ = nullptr;

@@ -17,8 +17,8 @@ class ControlProperties {
     Q_PROPERTY(int Width READ Width WRITE SetWidth)
     Q_PROPERTY(int Height READ Height WRITE SetHeight)
     Q_PROPERTY(formlib::TAlign Align READ Align WRITE SetAlign)
-    // Unsigned, so that a definition cannot give a negative one.
-    Q_PROPERTY(uint TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
@@ -36,8 +36,10 @@ public:
     void SetHeight(int height) { widget_.resize(widget_.width(), height); }
     TAlign Align() const { return control_.Align(); }
     void SetAlign(TAlign align) { control_.SetAlign(align); }
-    uint TabOrder() const { return uint(std::max(control_.TabOrder(), 0)); }
-    void SetTabOrder(uint order) { control_.SetTabOrder(int(order)); }
+    int TabOrder() const { return std::max(control_.TabOrder(), 0); }
+    void SetTabOrder(int order) { control_.SetTabOrder(order); }
+    bool TabStop() const { return control_.TabStop(); }
+    void SetTabStop(bool tabStop) { control_.SetTabStop(tabStop); }
     bool Visible() const { return !widget_.isHidden(); }
     void SetVisible(bool visible) { widget_.setVisible(visible); }
     bool Enabled() const { return widget_.isEnabled(); }

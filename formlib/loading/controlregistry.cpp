@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/loading/controlregistry.h"
 
+#include "formlib/controls/modalresult.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tjpegimage.h"
@@ -15,9 +16,12 @@
 #include "formlib/loading/controlproperties.h"
 #include "formlib/loading/metaproperty.h"
 #include "formlib/loading/propertycontext.h"
+#include "formlib/loading/propertytable.h"
 #include "formlib/loading/specialproperty.h"
 
 #include <QPixmap>
+#include <deque>
+#include <unordered_map>
 
 namespace formlib {
 
@@ -26,18 +30,11 @@ namespace {
 using V = const DefinitionValue&;
 using C = PropertyContext&;
 
-template <class W> QWidget* Create(QWidget* parent)
-{
-    return new W(parent);
-}
-
+// The builder puts pages only into the class that holds them.
 QWidget* CreatePage(QWidget* parent)
 {
-    auto* pages = qobject_cast<TPageControl*>(parent);
-    if (!pages)
-        return nullptr;
     auto* page = new TTabSheet;
-    pages->AddPage(page);
+    static_cast<TPageControl*>(parent)->AddPage(page);
     return page;
 }
 
@@ -68,10 +65,6 @@ constexpr SpecialProperty form[] = {
     {"PixelsPerInch", IgnoreInteger},
     {"TextHeight", IgnoreInteger},
     {"OldCreateOrder", IgnoreBoolean},
-};
-
-constexpr SpecialProperty control[] = {
-    {"TabStop", IgnoreBoolean}, // controls that are Tab stops declare it themselves
 };
 
 constexpr SpecialProperty button[] = {
@@ -118,7 +111,6 @@ constexpr SpecialProperty pageControl[] = {
          if (c.Boolean(v))
              c.Fail(QStringLiteral("tabs in several rows are not supported"));
      }},
-    {"Style", [](QWidget*, V v, C c) { c.Choice(v, {"tsTabs"}); }},
 };
 
 constexpr SpecialProperty tabSheet[] = {
@@ -144,61 +136,103 @@ constexpr SpecialProperty radioGroup[] = {
      }},
     {"Columns",
      [](QWidget*, V v, C c) {
-         if (c.Integer(v, SizeRange) != 1)
+         if (c.Integer(v, {0, MaxCoordinate}) != 1)
              c.Fail(QStringLiteral("only one column is supported"));
      }},
 };
 
-// One row per control class. A class's own stored properties are its Q_PROPERTYs; every
-// control also has those of ControlProperties.
+// The values the integer properties may take from a definition.
+constexpr StoredRange controlRanges[] = {
+    {"Left", PositionRange},
+    {"Top", PositionRange},
+    {"Width", SizeRange},
+    {"Height", SizeRange},
+    // Far more controls than any window holds.
+    {"TabOrder", {0, MaxCoordinate}},
+};
+constexpr StoredRange formRanges[] = {
+    {"Left", PositionRange}, {"Top", PositionRange},     {"Width", SizeRange},
+    {"Height", SizeRange},   {"ClientWidth", SizeRange}, {"ClientHeight", SizeRange},
+};
+constexpr StoredRange buttonRanges[] = {
+    // The classic results are a dozen small numbers; a byte's worth leaves room for more.
+    {"ModalResult", {mrNone, 255}},
+};
+constexpr StoredRange panelRanges[] = {{"BorderWidth", SizeRange}};
+
+// One row per control class.
 constexpr ControlClass classes[] = {
-    {"TLabel", Create<TLabel>, &TLabel::staticMetaObject, {}, Holds::Nothing},
-    {"TButton", Create<TButton>, &TButton::staticMetaObject, button, Holds::Nothing},
-    {"TPanel", Create<TPanel>, &TPanel::staticMetaObject, {}, Holds::Controls},
-    {"TImage", Create<TImage>, &TImage::staticMetaObject, image, Holds::Nothing},
-    {"TPageControl", Create<TPageControl>, &TPageControl::staticMetaObject, pageControl,
+    {"TLabel", CreateControl<TLabel>, &TLabel::staticMetaObject},
+    {"TButton", CreateControl<TButton>, &TButton::staticMetaObject, button, buttonRanges},
+    {"TPanel", CreateControl<TPanel>, &TPanel::staticMetaObject, {}, panelRanges, Holds::Controls},
+    {"TImage", CreateControl<TImage>, &TImage::staticMetaObject, image},
+    {"TPageControl",
+     CreateControl<TPageControl>,
+     &TPageControl::staticMetaObject,
+     pageControl,
+     {},
      Holds::Pages},
-    {"TTabSheet", CreatePage, &TTabSheet::staticMetaObject, tabSheet, Holds::Controls, true},
-    {"TRadioGroup", Create<TRadioGroup>, &TRadioGroup::staticMetaObject, radioGroup,
-     Holds::Nothing},
+    {"TTabSheet", CreatePage, &TTabSheet::staticMetaObject, tabSheet, {}, Holds::Controls, true},
+    {"TRadioGroup", CreateControl<TRadioGroup>, &TRadioGroup::staticMetaObject, radioGroup},
 };
 
-// A class's own rows first, then its declared properties, then what all share.
-bool ApplyOwn(const QMetaObject& meta, std::span<const SpecialProperty> special, QWidget* target,
-              const DefinitionProperty& property, PropertyContext& context)
+// Classes added by the program, kept where they were put for the pointers to their rows.
+std::deque<ControlClass>& AddedClasses()
 {
-    if (const SpecialProperty* row = FindSpecial(special, property.name)) {
-        row->set(target, property.value, context);
-        return true;
-    }
-    if (const std::optional<QMetaProperty> declared = DeclaredProperty(meta, property.name)) {
-        WriteStoredValue(*declared, target, property.value, context);
-        return true;
-    }
-    if (const SpecialProperty* row = FindSpecial(AppearanceProperties(), property.name)) {
-        row->set(target, property.value, context);
-        return true;
-    }
-    return false;
+    static std::deque<ControlClass> added;
+    return added;
 }
 
-bool ApplyCommon(QWidget* target, const DefinitionProperty& property, PropertyContext& context)
+const PropertyTable& ControlTable(const ControlClass& row)
 {
-    if (const SpecialProperty* row = FindSpecial(control, property.name)) {
-        row->set(target, property.value, context);
-        return true;
+    static std::unordered_map<const ControlClass*, PropertyTable> tables;
+    auto [it, made] = tables.try_emplace(&row);
+    if (made) {
+        it->second.AddSpecial(row.special);
+        it->second.AddDeclared(*row.meta, row.ranges, false);
+        it->second.AddSpecial(AppearanceProperties());
+        it->second.AddDeclared(ControlProperties::staticMetaObject, controlRanges, true);
     }
-    const std::optional<QMetaProperty> declared =
-        DeclaredProperty(ControlProperties::staticMetaObject, property.name);
-    if (!declared)
-        return false;
-    ControlProperties common(*target, *dynamic_cast<TControl*>(target));
-    if (!declared->writeOnGadget(&common, StoredValue(*declared, property.value, context)))
-        context.Fail(QStringLiteral("the value does not take"));
-    return true;
+    return it->second;
+}
+
+const PropertyTable& FormTable()
+{
+    static const PropertyTable table = [] {
+        PropertyTable t;
+        t.AddSpecial(form);
+        t.AddDeclared(TForm::staticMetaObject, formRanges, false);
+        t.AddSpecial(AppearanceProperties());
+        return t;
+    }();
+    return table;
+}
+
+const PropertyTarget& Target(const PropertyTable& table, const DefinitionProperty& property,
+                             PropertyContext& context)
+{
+    context.SetLocation(property.line, property.name);
+    const PropertyTarget* target = table.Find(property.name);
+    if (!target)
+        context.Fail(QStringLiteral("unknown property"));
+    return *target;
+}
+
+const ControlClass* FindRow(bool (*matches)(const ControlClass& row))
+{
+    for (const ControlClass& row : classes) {
+        if (matches(row))
+            return &row;
+    }
+    return nullptr;
 }
 
 } // namespace
+
+void AddControlClass(const ControlClass& row)
+{
+    AddedClasses().push_back(row);
+}
 
 const ControlClass* FindControlClass(const QString& className)
 {
@@ -206,41 +240,46 @@ const ControlClass* FindControlClass(const QString& className)
         if (className == QLatin1String(row.name))
             return &row;
     }
-    return nullptr;
-}
-
-const ControlClass* ControlClassHolding(Holds holds)
-{
-    for (const ControlClass& row : classes) {
-        if (row.holds == holds)
+    for (const ControlClass& row : AddedClasses()) {
+        if (className == QLatin1String(row.name))
             return &row;
     }
     return nullptr;
+}
+
+const ControlClass* PageHolderClass()
+{
+    return FindRow([](const ControlClass& row) { return row.holds == Holds::Pages; });
 }
 
 const ControlClass* PageClass()
 {
-    for (const ControlClass& row : classes) {
-        if (row.page)
-            return &row;
-    }
-    return nullptr;
+    return FindRow([](const ControlClass& row) { return row.page; });
 }
 
-void ApplyFormProperty(TForm* target, const DefinitionProperty& property, PropertyContext& context)
+void ApplyFormProperty(TForm* form, const DefinitionProperty& property, PropertyContext& context)
 {
-    context.SetLocation(property.line, property.name);
-    if (!ApplyOwn(TForm::staticMetaObject, form, target, property, context))
-        context.Fail(QStringLiteral("unknown property"));
+    const PropertyTarget& target = Target(FormTable(), property, context);
+    if (target.special)
+        target.special->set(form, property.value, context);
+    else
+        WriteStoredValue(target.meta, target.range, form, property.value, context);
 }
 
-void ApplyControlProperty(const ControlClass& row, QWidget* control,
+void ApplyControlProperty(const ControlClass& row, QWidget* widget, TControl& control,
                           const DefinitionProperty& property, PropertyContext& context)
 {
-    context.SetLocation(property.line, property.name);
-    if (!ApplyOwn(*row.meta, row.special, control, property, context) &&
-        !ApplyCommon(control, property, context))
-        context.Fail(QStringLiteral("unknown property"));
+    const PropertyTarget& target = Target(ControlTable(row), property, context);
+    if (target.special) {
+        target.special->set(widget, property.value, context);
+    } else if (!target.common) {
+        WriteStoredValue(target.meta, target.range, widget, property.value, context);
+    } else {
+        ControlProperties common(*widget, control);
+        if (!target.meta.writeOnGadget(
+                &common, StoredValue(target.meta, target.range, property.value, context)))
+            context.Fail(QStringLiteral("the value does not take"));
+    }
 }
 
 } // namespace formlib

@@ -28,10 +28,11 @@ void FormBuilder::Build(const DefinitionObject& root)
     const FormBindings& bindings = form_.Bindings();
     PropertyContext context(form_, bindings, definition_);
     boundNames_.clear();
+    formName_ = form_.objectName().toCaseFolded();
     context.BeginObject();
     for (const DefinitionProperty& property : root.properties)
         ApplyFormProperty(&form_, property, context);
-    ApplyAppearance(&form_, context);
+    ApplyAppearance(&form_, nullptr, context);
     form_.ArrangeClient();
     BuildChildren(root, form_.Client(), false, context);
     context.RunDeferred();
@@ -58,18 +59,19 @@ void FormBuilder::BuildChild(const DefinitionObject& child, QWidget* parent, boo
 {
     const ControlClass* row = FindControlClass(child.className);
     if (holdsPages != (row && row->page))
-        Fail(child.line, holdsPages
-                             ? QStringLiteral("a %1 holds only %2 pages")
-                                   .arg(ControlClassHolding(Holds::Pages)->name, PageClass()->name)
-                             : QStringLiteral("a %1 belongs on a %2")
-                                   .arg(child.className, ControlClassHolding(Holds::Pages)->name));
-    if (child.name.compare(form_.objectName(), Qt::CaseInsensitive) == 0 ||
-        boundNames_.contains(child.name, Qt::CaseInsensitive))
+        Fail(child.line, holdsPages ? QStringLiteral("a %1 holds only %2 pages")
+                                          .arg(PageHolderClass()->name, PageClass()->name)
+                                    : QStringLiteral("a %1 belongs on a %2")
+                                          .arg(child.className, PageHolderClass()->name));
+    // Names are told apart in any case, and checked through a hash: a form may hold thousands.
+    const QString folded = child.name.toCaseFolded();
+    if (folded == formName_ || context.HasControl(folded))
         Fail(child.line, QStringLiteral("duplicate name \"%1\"").arg(child.name));
-    QWidget* widget = row ? row->create(parent) : nullptr;
-    if (!widget)
+    if (!row)
         Fail(child.line, QStringLiteral("unknown class \"%1\"").arg(child.className));
+    QWidget* widget = row->create(parent);
     widget->setObjectName(child.name);
+    context.AddControl(folded, widget);
     switch (form_.Bindings().Bind(form_, child.name, widget)) {
     case FormBindings::BindResult::Bound:
         break;
@@ -79,15 +81,15 @@ void FormBuilder::BuildChild(const DefinitionObject& child, QWidget* parent, boo
         Fail(child.line,
              QStringLiteral("member \"%1\" is not of class %2").arg(child.name, child.className));
     }
-    boundNames_ << child.name;
+    boundNames_.insert(child.name);
 
     context.BeginObject();
-    auto* control = dynamic_cast<TControl*>(widget);
-    control->SetLoading(true);
+    TControl& control = *ControlOf(widget);
+    control.SetLoading(true);
     for (const DefinitionProperty& property : child.properties)
-        ApplyControlProperty(*row, widget, property, context);
-    ApplyAppearance(widget, context);
-    control->SetLoading(false);
+        ApplyControlProperty(*row, widget, control, property, context);
+    ApplyAppearance(widget, &control, context);
+    control.SetLoading(false);
     BuildChildren(child, row->holds == Holds::Nothing ? nullptr : widget,
                   row->holds == Holds::Pages, context);
 }

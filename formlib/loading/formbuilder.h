@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QSet>
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
@@ -31,7 +31,9 @@ private:
 
     TForm& form_;
     QString definition_;
-    QStringList boundNames_;
+    QString formName_; // case-folded
+    // The members' names given so far, as stored.
+    QSet<QString> boundNames_;
 };
 
 // Loads definition text into form; throws EDefinitionError naming definitionName.

@@ -2,7 +2,6 @@
 #include "formlib/loading/propertycontext.h"
 
 #include "formlib/controls/graphics.h"
-#include "formlib/controls/tcontrol.h"
 #include "formlib/definition/definitionvalue.h"
 #include "formlib/definition/edefinitionerror.h"
 #include "formlib/form/formbindings.h"
@@ -91,64 +90,39 @@ QColor PropertyContext::Color(const DefinitionValue& v) const
 
 namespace {
 
-qsizetype IndexOf(const QStringList& names, const QString& name)
+// The value of the key that reads name in any case, if there is one.
+std::optional<int> KeyValue(const QMetaEnum& names, const QString& name)
 {
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names.at(i).compare(name, Qt::CaseInsensitive) == 0)
-            return i;
+    for (int i = 0; i < names.keyCount(); ++i) {
+        const char* key = names.key(i);
+        if (qsizetype(qstrlen(key)) == name.size() &&
+            name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+            return names.value(i);
     }
-    return -1;
-}
-
-} // namespace
-
-namespace {
-
-QStringList Keys(const QMetaEnum& names)
-{
-    QStringList keys;
-    for (int i = 0; i < names.keyCount(); ++i)
-        keys << QString::fromLatin1(names.key(i));
-    return keys;
+    return std::nullopt;
 }
 
 } // namespace
 
 int PropertyContext::EnumValue(const DefinitionValue& v, const QMetaEnum& names) const
 {
-    return names.value(Choice(v, Keys(names)));
+    const QString name = Identifier(v);
+    const std::optional<int> value = KeyValue(names, name);
+    if (!value)
+        Fail(QStringLiteral("unknown value \"%1\"").arg(name));
+    return *value;
 }
 
 int PropertyContext::FlagsValue(const DefinitionValue& v, const QMetaEnum& names) const
-{
-    const int bits = Flags(v, Keys(names));
-    int value = 0;
-    for (int i = 0; i < names.keyCount(); ++i) {
-        if (bits & (1 << i))
-            value |= names.value(i);
-    }
-    return value;
-}
-
-int PropertyContext::Choice(const DefinitionValue& v, const QStringList& names) const
-{
-    const QString name = Identifier(v);
-    const qsizetype index = IndexOf(names, name);
-    if (index < 0)
-        Fail(QStringLiteral("unknown value \"%1\"").arg(name));
-    return int(index);
-}
-
-int PropertyContext::Flags(const DefinitionValue& v, const QStringList& names) const
 {
     if (v.kind != DefinitionValue::Kind::Set)
         Fail(QStringLiteral("expected a set"));
     int flags = 0;
     for (const QString& item : v.items) {
-        const qsizetype index = IndexOf(names, item);
-        if (index < 0)
+        const std::optional<int> value = KeyValue(names, item);
+        if (!value)
             Fail(QStringLiteral("unknown set element \"%1\"").arg(item));
-        flags |= 1 << index;
+        flags |= *value;
     }
     return flags;
 }
@@ -174,15 +148,13 @@ TKeyEvent PropertyContext::KeyHandler(const DefinitionValue& v) const
     return FindHandler(v, true).key(form_);
 }
 
+void PropertyContext::AddControl(const QString& caseFoldedName, QWidget* control)
+{
+    controls_.insert(caseFoldedName, control);
+}
+
 QWidget* PropertyContext::Control(const QString& name) const
 {
-    if (controls_.isEmpty()) {
-        // Only the stored controls: Qt's own parts of them have names too.
-        for (QWidget* control : form_.Client()->findChildren<QWidget*>()) {
-            if (dynamic_cast<TControl*>(control))
-                controls_.insert(control->objectName().toCaseFolded(), control);
-        }
-    }
     if (QWidget* control = controls_.value(name.toCaseFolded()))
         return control;
     Fail(QStringLiteral("no control \"%1\" in this form").arg(name));

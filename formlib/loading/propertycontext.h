@@ -27,11 +27,19 @@ struct IntegerRange {
     int max;
 };
 
+// The range of one integer property a class declares, by its name.
+struct StoredRange {
+    const char* property;
+    IntegerRange range;
+};
+
 // Window coordinates are 16-bit on X11, as they were in the classic system; within this bound a
 // position plus a size, or a size less a border, stays far from overflowing Qt's int geometry.
 inline constexpr int MaxCoordinate = 32767;
 inline constexpr IntegerRange PositionRange{-MaxCoordinate, MaxCoordinate};
-inline constexpr IntegerRange SizeRange{0, MaxCoordinate};
+// Larger than any screen shows: a window of 8192 x 8192 already takes 256 MiB to draw.
+inline constexpr int MaxSize = 8192;
+inline constexpr IntegerRange SizeRange{0, MaxSize};
 
 // The loader's state while it reads one definition: where it is (for messages), typed
 // reading of values, the font and colours gathered for the current object, and the
@@ -51,17 +59,18 @@ public:
     QStringList Strings(const DefinitionValue& v) const;
     QByteArray Binary(const DefinitionValue& v) const;
     QColor Color(const DefinitionValue& v) const;
-    // The index of the identifier among names (compared without case).
-    int Choice(const DefinitionValue& v, const QStringList& names) const;
-    // The bit set of the set's elements, element i of names being bit i.
-    int Flags(const DefinitionValue& v, const QStringList& names) const;
-    // The same for names and values that a Q_ENUM or Q_FLAG gives.
+    // The value of a Q_ENUM's name, and the values of a Q_FLAG's names joined (any case).
     int EnumValue(const DefinitionValue& v, const QMetaEnum& names) const;
     int FlagsValue(const DefinitionValue& v, const QMetaEnum& names) const;
     TNotifyEvent NotifyHandler(const DefinitionValue& v) const;
     TKeyEvent KeyHandler(const DefinitionValue& v) const;
-    // The form's control of that name (compared without case); call it once every object
-    // exists.
+    // The form's stored controls by name, compared without case: one is added as it is made,
+    // and looked up once every object exists.
+    bool HasControl(const QString& caseFoldedName) const
+    {
+        return controls_.contains(caseFoldedName);
+    }
+    void AddControl(const QString& caseFoldedName, QWidget* control);
     QWidget* Control(const QString& name) const;
 
     // Font and colour properties of the current object, applied when its properties end.
@@ -96,8 +105,7 @@ private:
     QString property_;
     Appearance appearance_;
     std::vector<Deferred> deferred_;
-    // The stored controls by case-folded name, gathered at the first look-up.
-    mutable QHash<QString, QWidget*> controls_;
+    QHash<QString, QWidget*> controls_;
 };
 
 } // namespace formlib

@@ -2,11 +2,11 @@
 #include "formlib/loading/specialproperty.h"
 
 #include "formlib/controls/graphics.h"
-#include "formlib/controls/tbutton.h"
-#include "formlib/controls/tlabel.h"
+#include "formlib/controls/tcontrol.h"
 #include "formlib/definition/definitionvalue.h"
 #include "formlib/loading/propertycontext.h"
 
+#include <QMetaEnum>
 #include <QWidget>
 
 namespace formlib {
@@ -45,12 +45,8 @@ constexpr SpecialProperty appearance[] = {
      }},
     {"Font.Style",
      [](QWidget*, V v, C c) {
-         const int style = c.Flags(v, {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"});
-         QFont& f = c.Current().font;
-         f.setBold(style & 1);
-         f.setItalic(style & 2);
-         f.setUnderline(style & 4);
-         f.setStrikeOut(style & 8);
+         SetFontStyles(c.Current().font,
+                       TFontStyles(c.FlagsValue(v, QMetaEnum::fromType<TFontStyles>())));
          c.Current().fontGiven = true;
      }},
     {"ParentFont", [](QWidget*, V v, C c) { c.Current().parentFont = c.Boolean(v); }},
@@ -60,21 +56,12 @@ constexpr SpecialProperty appearance[] = {
 
 } // namespace
 
-const SpecialProperty* FindSpecial(std::span<const SpecialProperty> rows, const QString& name)
-{
-    for (const SpecialProperty& row : rows) {
-        if (name.compare(QLatin1String(row.name), Qt::CaseInsensitive) == 0)
-            return &row;
-    }
-    return nullptr;
-}
-
 std::span<const SpecialProperty> AppearanceProperties()
 {
     return appearance;
 }
 
-void ApplyAppearance(QWidget* target, PropertyContext& context)
+void ApplyAppearance(QWidget* target, TControl* control, PropertyContext& context)
 {
     const PropertyContext::Appearance& a = context.Current();
     if (a.fontGiven && !a.parentFont)
@@ -87,12 +74,11 @@ void ApplyAppearance(QWidget* target, PropertyContext& context)
         paletteGiven = true;
     }
     if (a.color && !a.parentColor) {
-        const bool button = qobject_cast<TButton*>(target) != nullptr;
-        palette.setColor(button ? QPalette::Button : QPalette::Window, *a.color);
+        if (control)
+            control->SetStoredColor(palette, *a.color);
+        else
+            FillBackground(*target, palette, *a.color);
         paletteGiven = true;
-        const auto* label = qobject_cast<TLabel*>(target);
-        if (!button && !(label && label->Transparent()))
-            target->setAutoFillBackground(true);
     }
     if (paletteGiven)
         target->setPalette(palette);

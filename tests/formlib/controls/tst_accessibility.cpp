@@ -3,6 +3,7 @@
 // forms as windows or dialogs described by their hint and free texts, panel captions as text,
 // pictures described by their Hint, a label's FocusControl named by its caption, pages as the
 // tabs of their strip, choices with their place.
+#include "formlib/controls/accessiblecontrols.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -10,6 +11,7 @@
 #include "formlib/controls/tpanel.h"
 #include "formlib/controls/tradiogroup.h"
 #include "formlib/controls/ttabsheet.h"
+#include "formlib/form/accessibleform.h"
 #include "testform.h"
 
 #include <QAccessible>
@@ -36,6 +38,12 @@ QString Name(QObject* object)
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    // The application installs them as it starts; these tests make their forms without it.
+    void initTestCase()
+    {
+        formlib::InstallAccessibleControls();
+        formlib::InstallAccessibleForms();
+    }
     void formRole_data();
     void formRole();
     void modalFormIsDialog();

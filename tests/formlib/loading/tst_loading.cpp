@@ -56,6 +56,8 @@ private slots:
     void loadsAndBindsEverything();
     void fontInheritance();
     void fontColorAndColor();
+    void colorAsEachClassShowsIt_data();
+    void colorAsEachClassShowsIt();
     void brokenDefinitions_data();
     void brokenDefinitions();
     void hostileIntegers_data();
@@ -127,6 +129,40 @@ void TestLoading::fontInheritance()
     QCOMPARE(form.Get<formlib::TLabel>("Big")->font().pixelSize(), 20);
     QCOMPARE(serif->font().family(), QString("Liberation Serif"));
     QCOMPARE(serif->font().pixelSize(), 12);
+}
+
+void TestLoading::colorAsEachClassShowsIt_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("panel: its background") << "object C: TPanel\n    Color = clYellow\n  end\n"
+                                           << QPalette::Window << true;
+    QTest::newRow("label: its background") << "object C: TLabel\n    Color = clYellow\n  end\n"
+                                           << QPalette::Window << true;
+    // The order of the two properties must not matter: the colour applies once both are read.
+    QTest::newRow("transparent label: its parent shows through")
+        << "object C: TLabel\n    Color = clYellow\n    Transparent = True\n  end\n"
+        << QPalette::Window << false;
+    QTest::newRow("button: its face, not the ground under it")
+        << "object C: TButton\n    Color = clYellow\n  end\n"
+        << QPalette::Button << false;
+}
+
+void TestLoading::colorAsEachClassShowsIt()
+{
+    QFETCH(QString, object);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(bool, filled);
+    TestForm form;
+    form.Load("object F: TTestForm\n  Color = clWhite\n  " + object + "end");
+    auto* control = form.Get<QWidget>("C");
+    QCOMPARE(control->palette().color(role), QColor(255, 255, 0));
+    QCOMPARE(control->autoFillBackground(), filled);
+    // The colour went into that role alone.
+    const QPalette::ColorRole other =
+        role == QPalette::Window ? QPalette::Button : QPalette::Window;
+    QVERIFY(control->palette().color(other) != QColor(255, 255, 0));
 }
 
 void TestLoading::fontColorAndColor()
@@ -305,7 +341,9 @@ void TestLoading::hostileIntegers_data()
 
     const QString form = "TTestForm";
     const QString position = "integer out of range (-32767 to 32767)";
-    const QString size = "integer out of range (0 to 32767)";
+    // Sizes stop at what a screen can show; orders and counts at the 16-bit coordinates.
+    const QString size = "integer out of range (0 to 8192)";
+    const QString count = "integer out of range (0 to 32767)";
     const QString font = "integer out of range (-1000 to 1000)";
     const struct {
         const char* name;
@@ -321,22 +359,25 @@ void TestLoading::hostileIntegers_data()
         {"form top of the int maximum", form, "Top", "2147483647", position},
         {"form width of the int maximum", form, "Width", "2147483647", size},
         {"form height negative", form, "Height", "-1", size},
-        {"client width one past the limit", form, "ClientWidth", "32768", size},
+        {"client width one past the limit", form, "ClientWidth", "8193", size},
+        {"client height at the 16-bit limit", form, "ClientHeight", "32767", size},
         {"client height of the int minimum", form, "ClientHeight", "-2147483648", size},
         {"control left of the int minimum", "TButton", "Left", "-2147483648", position},
         {"control top one past the limit", "TLabel", "Top", "-32768", position},
         {"control width of the int maximum", "TPanel", "Width", "2147483647", size},
         {"control height past the int", "TRadioGroup", "Height", "2147483648", size},
+        {"control width one past the limit", "TImage", "Width", "8193", size},
         {"border width of the int maximum", "TPanel", "BorderWidth", "2147483647", size},
         {"border width negative", "TPanel", "BorderWidth", "-1", size},
-        {"tab order of the uint maximum", "TButton", "TabOrder", "4294967295", size},
+        {"tab order of the uint maximum", "TButton", "TabOrder", "4294967295", count},
+        {"tab order one past the limit", "TLabel", "TabOrder", "32768", count},
         {"modal result negative", "TButton", "ModalResult", "-1",
          "integer out of range (0 to 255)"},
         {"modal result of the int maximum", "TButton", "ModalResult", "2147483647",
          "integer out of range (0 to 255)"},
         {"item index of the int minimum", "TRadioGroup", "ItemIndex", "-2147483648",
          "integer out of range (-1 to 32767)"},
-        {"columns past the int", "TRadioGroup", "Columns", "2147483648", size},
+        {"columns past the int", "TRadioGroup", "Columns", "2147483648", count},
         {"colour of all bits", "TPanel", "Color", "$FFFFFFFF", "colour out of range"},
         {"font colour of the int minimum", "TLabel", "Font.Color", "-2147483648",
          "colour out of range"},
@@ -374,14 +415,16 @@ void TestLoading::hostileIntegers()
 void TestLoading::integersAtTheirLimitsLoad()
 {
     TestForm form;
-    form.Load("object F: TTestForm\n  Left = -32767\n  Top = 32767\n  Font.Height = -1000\n"
-              "  object P: TPanel\n    Width = 32767\n    BorderWidth = 32767\n  end\n"
+    form.Load("object F: TTestForm\n  Left = -32767\n  Top = 32767\n  ClientWidth = 8192\n"
+              "  ClientHeight = 8192\n  Font.Height = -1000\n"
+              "  object P: TPanel\n    Width = 8192\n    BorderWidth = 8192\n  end\n"
               "  object B: TButton\n    Font.Height = 1000\n    ModalResult = 255\n"
               "    TabOrder = 32767\n  end\nend");
     QCOMPARE(form.pos(), QPoint(-32767, 32767));
+    QCOMPARE(form.size(), QSize(8192, 8192));
     QCOMPARE(form.font().pixelSize(), 1000);
-    QCOMPARE(form.Get<formlib::TPanel>("P")->BorderWidth(), 32767);
-    QCOMPARE(form.Get<formlib::TPanel>("P")->width(), 32767);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->BorderWidth(), 8192);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->width(), 8192);
     QCOMPARE(form.Get<formlib::TButton>("B")->ModalResult(), 255);
     QCOMPARE(form.Get<formlib::TButton>("B")->TabOrder(), 32767);
 }
