@@ -24,6 +24,11 @@ namespace {
 
 TApplication theApplication;
 
+// Only X11 lets a program place its windows, and the definitions' places are part of the
+// design; Wayland, where the compositor places every window, is the second choice.
+char platformOption[] = "-platform";
+char platformChoice[] = "xcb;wayland";
+
 } // namespace
 
 TApplication* const Application = &theApplication;
@@ -45,6 +50,10 @@ void TApplication::Initialize(int argc, char* argv[])
     programPath_ = argc > 0 && argv[0] ? argv[0] : "";
     if (!QApplication::instance()) {
         argv_[0] = programPath_.data();
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            argv_[argc_++] = platformOption;
+            argv_[argc_++] = platformChoice;
+        }
         ownApp_ = std::make_unique<QApplication>(argc_, argv_);
     }
     QApplication::setQuitOnLastWindowClosed(false);

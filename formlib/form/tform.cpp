@@ -8,7 +8,9 @@
 #include "formlib/form/accessibleform.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
+#include "formlib/form/modalparent.h"
 #include "formlib/form/modalwindows.h"
+#include "formlib/form/staterequests.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -104,8 +106,12 @@ int TForm::ShowModal()
     modalResult_ = mrNone;
     const QPointer<QWidget> previous =
         QApplication::activeWindow() ? QApplication::activeWindow() : reactivate.data();
+    QWidget* const opener = ModalParent::Opener(previous);
     setWindowModality(Qt::ApplicationModal);
     frame_.UpdateWindowFlags();
+    // The tie goes out with the mapping, so the native window must exist before it.
+    create();
+    ModalParent::Tie(*this, opener);
     Show();
     QEventLoop loop;
     QEventLoop* const outer = std::exchange(modalLoop_, &loop);
@@ -116,6 +122,7 @@ int TForm::ShowModal()
     modalLoop_ = outer;
     hide();
     keys_.SetEnding(false);
+    ModalParent::Tie(*this, nullptr);
     setWindowModality(Qt::NonModal);
     frame_.UpdateWindowFlags();
     // The window that was active before gets the keyboard back once the handler that showed
@@ -224,6 +231,7 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (visible) {
         ModalWindows::Watch(this);
+        StateRequests::Watch(this);
         Activate(this);
     }
 }

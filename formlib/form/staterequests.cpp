@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formlib/form/staterequests.h"
+
+#include "formlib/form/windowsystem.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace formlib {
+
+namespace {
+
+// One per watched window, its child, connected directly: on Wayland the answer must come
+// before Qt draws the next frame.
+class StateAnswer : public QObject {
+    Q_OBJECT
+public:
+    explicit StateAnswer(QWidget* window) : QObject(window), window_(window) {}
+
+    void Follow(QWindow* handle)
+    {
+        if (handle == followed_)
+            return;
+        if (followed_)
+            disconnect(followed_, nullptr, this, nullptr);
+        followed_ = handle;
+        connect(handle, &QWindow::windowStateChanged, this, &StateAnswer::StateChanged);
+    }
+
+private:
+    void StateChanged(Qt::WindowState state)
+    {
+        const bool fixedSize = window_->minimumSize() == window_->maximumSize();
+        if (fixedSize && (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)) {
+            if (OnWayland())
+                MapAfresh();
+            else
+                window_->setWindowState(window_->windowState() &
+                                        ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        } else if (state == Qt::WindowMinimized && OnWayland() && window_->isModal()) {
+            // Once the request to minimise has reached the compositor.
+            QTimer::singleShot(0, this, &StateAnswer::MapAfresh);
+        }
+    }
+
+    void MapAfresh()
+    {
+        if (!window_->isVisible())
+            return;
+        // Hidden, the window has no surface, so the state is only remembered for the new one.
+        // Set on the native window: the form may not have heard of the state it leaves yet.
+        window_->hide();
+        if (followed_)
+            followed_->setWindowStates(Qt::WindowNoState);
+        window_->show();
+    }
+
+    QWidget* const window_;
+    QPointer<QWindow> followed_;
+};
+
+} // namespace
+
+void StateRequests::Watch(QWidget* window)
+{
+    QWindow* const handle = window->windowHandle();
+    if (!handle)
+        return;
+    auto* answer = window->findChild<StateAnswer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!answer)
+        answer = new StateAnswer(window);
+    answer->Follow(handle);
+}
+
+} // namespace formlib
+
+#include "staterequests.moc"
