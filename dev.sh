@@ -34,6 +34,11 @@ test) packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesser
 # the package.
 package) packages+=(dpkg-dev file lintian) ;;
 esac
+# The Wayland end-to-end tests run the program under weston (whose weston-debug reads where each
+# window was put), with Xwayland and Qt's Wayland plugin.
+if [ "$mode" = test ]; then
+    packages+=(weston xwayland qt6-wayland)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -37,8 +37,8 @@ private:
             if (OnWayland())
                 MapAfresh();
             else
-                window_->setWindowState(window_->windowState() &
-                                        ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+                followed_->setWindowStates(followed_->windowStates() &
+                                           ~(Qt::WindowMaximized | Qt::WindowFullScreen));
         } else if (state == Qt::WindowMinimized && OnWayland() && window_->isModal()) {
             // Once the request to minimise has reached the compositor.
             QTimer::singleShot(0, this, &StateAnswer::MapAfresh);

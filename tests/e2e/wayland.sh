@@ -46,7 +46,7 @@ cleanup()
         [ -z "$pid" ] || wait "$pid" 2>/dev/null || true
     done
     weston_stop
-    [ -n "${KEEP:-}" ] && cp -r "$work" /tmp/wl-try/kept || true; rm -rf "$work"
+    rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 1' INT TERM

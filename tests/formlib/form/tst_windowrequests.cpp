@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a form tells the window system and how it answers the window system's requests: a modal
+// form names the window it is opened from, and a fixed-size form does not stay in a state of
+// another size.
+#include "formlib/controls/tbutton.h"
+#include "formtest.h"
+#include "testform.h"
+
+#include <QWindow>
+#include <QtTest>
+
+using namespace formtest;
+
+class TestWindowRequests : public QObject {
+    Q_OBJECT
+private slots:
+    void modalFormsTiedToTheirOpeners();
+    void sizedStates_data();
+    void sizedStates();
+};
+
+// The title window opens the test window, whose handler opens the results window: each
+// modal form's transient parent is the window it blocks, while it is shown and only then.
+void TestWindowRequests::modalFormsTiedToTheirOpeners()
+{
+    TestForm title;
+    TestForm test;
+    TestForm results;
+    QWindow* testParent = nullptr;
+    QWindow* resultsParent = nullptr;
+    QWindow* testParentMeanwhile = nullptr;
+    title.OnNotify("OpenTest", [&] {
+        Later([&] {
+            QVERIFY(QTest::qWaitForWindowActive(&test));
+            testParent = test.windowHandle()->transientParent();
+            test.Get<formlib::TButton>("Open")->Click();
+        });
+        test.ShowModal();
+    });
+    test.OnNotify("OpenResults", [&] {
+        Later([&] {
+            QVERIFY(QTest::qWaitForWindowActive(&results));
+            resultsParent = results.windowHandle()->transientParent();
+            testParentMeanwhile = test.windowHandle()->transientParent();
+            results.Close();
+        });
+        results.ShowModal();
+    });
+    title.Load("object T: TTestForm\n" + Button("Open", "    OnClick = OpenTest\n") + "end");
+    test.Load("object U: TTestForm\n" +
+              Button("Open", "    ModalResult = 2\n    OnClick = OpenResults\n") + "end");
+    results.Load("object R: TTestForm\nend");
+    title.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&title));
+    title.Get<formlib::TButton>("Open")->Click();
+
+    QVERIFY(testParent);
+    QCOMPARE(testParent, title.windowHandle());
+    QCOMPARE(resultsParent, test.windowHandle());
+    QCOMPARE(testParentMeanwhile, title.windowHandle());
+    QVERIFY(!test.windowHandle()->transientParent());
+    QVERIFY(!results.windowHandle()->transientParent());
+    QVERIFY(!title.windowHandle()->transientParent());
+}
+
+void TestWindowRequests::sizedStates_data()
+{
+    QTest::addColumn<QString>("borderStyle");
+    QTest::addColumn<Qt::WindowState>("asked");
+    QTest::addColumn<Qt::WindowState>("held");
+    QTest::newRow("dialog maximised") << "bsDialog" << Qt::WindowMaximized << Qt::WindowNoState;
+    QTest::newRow("dialog full screen") << "bsDialog" << Qt::WindowFullScreen << Qt::WindowNoState;
+    QTest::newRow("sizeable maximised")
+        << "bsSizeable" << Qt::WindowMaximized << Qt::WindowMaximized;
+}
+
+// The request comes as a window manager's would, on the native window: Qt's own title bar
+// sends its maximise button's that way.
+void TestWindowRequests::sizedStates()
+{
+    QFETCH(QString, borderStyle);
+    QFETCH(Qt::WindowState, asked);
+    QFETCH(Qt::WindowState, held);
+    TestForm form;
+    form.Load("object F: TTestForm\n  BorderStyle = " + borderStyle +
+              "\n  ClientWidth = 300\n  ClientHeight = 200\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.windowHandle()->setWindowStates(asked);
+    QTRY_COMPARE(form.windowHandle()->windowState(), held);
+    QTRY_COMPARE(form.windowState(), Qt::WindowStates(held));
+    if (held == Qt::WindowNoState)
+        QTRY_COMPARE(form.size(), QSize(300, 200));
+    QVERIFY(form.Visible());
+}
+
+QTEST_MAIN(TestWindowRequests)
+#include "tst_windowrequests.moc"
