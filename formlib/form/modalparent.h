@@ -14,7 +14,8 @@ public:
     // The window a form about to be shown modally is opened from: the modal form in front,
     // else `active`, the window that was active before.
     static QWidget* Opener(QWidget* active);
-    // Ties `modal`, whose native window must exist, to `opener`'s window; nullptr unties it.
+    // Ties `modal` to `opener`'s window, nullptr unties it; sent with the next mapping, so
+    // called once the native window exists and before it is mapped (on the show event).
     static void Tie(QWidget& modal, QWidget* opener);
 };
 

@@ -106,12 +106,9 @@ int TForm::ShowModal()
     modalResult_ = mrNone;
     const QPointer<QWidget> previous =
         QApplication::activeWindow() ? QApplication::activeWindow() : reactivate.data();
-    QWidget* const opener = ModalParent::Opener(previous);
+    opener_ = ModalParent::Opener(previous);
     setWindowModality(Qt::ApplicationModal);
     frame_.UpdateWindowFlags();
-    // The tie goes out with the mapping, so the native window must exist before it.
-    create();
-    ModalParent::Tie(*this, opener);
     Show();
     QEventLoop loop;
     QEventLoop* const outer = std::exchange(modalLoop_, &loop);
@@ -122,6 +119,7 @@ int TForm::ShowModal()
     modalLoop_ = outer;
     hide();
     keys_.SetEnding(false);
+    opener_ = nullptr;
     ModalParent::Tie(*this, nullptr);
     setWindowModality(Qt::NonModal);
     frame_.UpdateWindowFlags();
@@ -239,6 +237,10 @@ void TForm::setVisible(bool visible)
 bool TForm::event(QEvent* event)
 {
     frame_.FrameMayBeKnown();
+    // Qt sends the show event once the native window exists and before it is mapped, when
+    // the tie goes out with it.
+    if (event->type() == QEvent::Show && opener_)
+        ModalParent::Tie(*this, opener_);
     if (event->type() == QEvent::WindowActivate && !isVisible())
         focusDisturbed_ = true;
     if (event->type() == QEvent::WindowActivate && isVisible()) {

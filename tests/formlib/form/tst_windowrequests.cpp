@@ -11,6 +11,16 @@
 
 using namespace formtest;
 
+namespace {
+
+// Not qWaitForWindowActive: Qt counts a window as active while its transient parent is.
+bool ActiveSoon(QWidget* window)
+{
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; });
+}
+
+} // namespace
+
 class TestWindowRequests : public QObject {
     Q_OBJECT
 private slots:
@@ -31,7 +41,7 @@ void TestWindowRequests::modalFormsTiedToTheirOpeners()
     QWindow* testParentMeanwhile = nullptr;
     title.OnNotify("OpenTest", [&] {
         Later([&] {
-            QVERIFY(QTest::qWaitForWindowActive(&test));
+            QVERIFY(ActiveSoon(&test));
             testParent = test.windowHandle()->transientParent();
             test.Get<formlib::TButton>("Open")->Click();
         });
@@ -39,7 +49,7 @@ void TestWindowRequests::modalFormsTiedToTheirOpeners()
     });
     test.OnNotify("OpenResults", [&] {
         Later([&] {
-            QVERIFY(QTest::qWaitForWindowActive(&results));
+            QVERIFY(ActiveSoon(&results));
             resultsParent = results.windowHandle()->transientParent();
             testParentMeanwhile = test.windowHandle()->transientParent();
             results.Close();
