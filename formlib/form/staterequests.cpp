@@ -27,6 +27,18 @@ public:
             disconnect(followed_, nullptr, this, nullptr);
         followed_ = handle;
         connect(handle, &QWindow::windowStateChanged, this, &StateAnswer::StateChanged);
+        // Active again or hidden, the window is no longer where a minimise put it.
+        connect(handle, &QWindow::activeChanged, this, [this] {
+            if (followed_ && followed_->isActive())
+                minimised_ = false;
+        });
+        connect(handle, &QWindow::visibleChanged, this, [this] { minimised_ = false; });
+    }
+
+    void BringBack()
+    {
+        if (minimised_)
+            MapAfresh();
     }
 
 private:
@@ -39,9 +51,12 @@ private:
             else
                 followed_->setWindowStates(followed_->windowStates() &
                                            ~(Qt::WindowMaximized | Qt::WindowFullScreen));
-        } else if (state == Qt::WindowMinimized && OnWayland() && window_->isModal()) {
+        } else if (state == Qt::WindowMinimized && OnWayland()) {
             // Once the request to minimise has reached the compositor.
-            QTimer::singleShot(0, this, &StateAnswer::MapAfresh);
+            if (window_->isModal())
+                QTimer::singleShot(0, this, &StateAnswer::MapAfresh);
+            else
+                minimised_ = true;
         }
     }
 
@@ -59,7 +74,14 @@ private:
 
     QWidget* const window_;
     QPointer<QWindow> followed_;
+    // Minimised on Wayland, which never says when the window is back.
+    bool minimised_ = false;
 };
+
+StateAnswer* AnswerOf(QWidget* window)
+{
+    return window->findChild<StateAnswer*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 } // namespace
 
@@ -68,10 +90,16 @@ void StateRequests::Watch(QWidget* window)
     QWindow* const handle = window->windowHandle();
     if (!handle)
         return;
-    auto* answer = window->findChild<StateAnswer*>(QString(), Qt::FindDirectChildrenOnly);
+    StateAnswer* answer = AnswerOf(window);
     if (!answer)
         answer = new StateAnswer(window);
     answer->Follow(handle);
+}
+
+void StateRequests::BringBack(QWidget* window)
+{
+    if (StateAnswer* const answer = AnswerOf(window))
+        answer->BringBack();
 }
 
 } // namespace formlib

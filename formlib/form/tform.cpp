@@ -130,8 +130,10 @@ int TForm::ShowModal()
     QTimer::singleShot(0, qApp, [] {
         QWidget* const target = std::exchange(reactivate, nullptr);
         const QWidget* const modal = QApplication::activeModalWidget();
-        if (target && target->isVisible() && (!modal || modal == target))
+        if (target && target->isVisible() && (!modal || modal == target)) {
+            StateRequests::BringBack(target);
             Activate(target);
+        }
     });
     return modalResult_;
 }

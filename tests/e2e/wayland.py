@@ -7,9 +7,10 @@ scene graph.
   x11      the platform left to the program: it is on Xwayland, its title window asks for its
            design place, each modal window is transient for the window it blocks, and a test
            taken with keys gives its score
-  wayland  Wayland chosen: a test is maximised and minimised by the compositor's own means and
-           by Qt's title bar while it runs, then finished; the Wayland protocol log shows each
-           window's application id and each modal window's parent
+  wayland  Wayland chosen: while a test runs, the compositor maximises the test window and Qt's
+           title bar minimises it, the blocked title window's close box is clicked and the title
+           window minimised; the test then ends with its score, the title window comes back,
+           and the Wayland protocol log shows the application id and each modal window's parent
 usage: wayland.py x11|wayland PROTOCOL_LOG   (environment: OUTPUT_DISPLAY, the Xvfb)
 """
 
@@ -289,10 +290,26 @@ def wayland_case(log, pid):
         fail("the program still running after the title bar's minimise")
     print("the title bar's minimise: the test window is back, the test intact")
 
+    # The title window's close box does nothing while the test blocks it; its minimise takes it
+    # off the screen until the test ends.
+    x, y, w, _ = wait_for(f'"{TITLE_WINDOW}" on the screen', lambda: scene_windows().get(
+        TITLE_WINDOW))
+    click(x + w - 17, y + 15)
+    time.sleep(1)
+    if not running(pid) or TITLE_WINDOW not in scene_windows():
+        fail(f'the program and "{TITLE_WINDOW}" still there after its close box during the test')
+    click(x + w - 63, y + 15)
+    wait_for(f'"{TITLE_WINDOW}" minimised', lambda: TITLE_WINDOW not in scene_windows())
+    test_window_placed(f'after minimising "{TITLE_WINDOW}"')
+    print(f'"{TITLE_WINDOW}": its close box blocked, minimised during the test')
+
+    point(1010, 750)
     key("Escape")
     results = results_read(10, "Удовлетворительно")
     press("Закрыть", results)
     wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
+    wait_for(f'"{TITLE_WINDOW}" back on the screen when the test has ended',
+             lambda: TITLE_WINDOW in scene_windows())
 
     protocol = open(log, encoding="utf-8", errors="replace").read()
     if 'set_app_id("chemtest")' not in protocol:

@@ -59,7 +59,15 @@ launcher_pid=$!
 
 # The protocol log: Qt's Wayland plugin writes every request and event to stderr. In the X11
 # case it stays empty, since no Wayland connection is made.
-[ "$mode" = wayland ] && export QT_QPA_PLATFORM=wayland
+if [ "$mode" = wayland ]; then
+    export QT_QPA_PLATFORM=wayland
+    # Under the sanitizers, the leak check leaves aside what Qt's Wayland plugin keeps to the
+    # end; it needs the slow unwinder to see that plugin in the allocations' stacks.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+        export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland-leaks.supp"
+    fi
+fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client "$chemtest" >"$log" 2>"$protocol" &
 app_pid=$!
 
