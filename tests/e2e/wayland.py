@@ -4,7 +4,7 @@
 checks what the platform it runs on promises. Keys and clicks go to the Xvfb weston draws into,
 as a pupil's would; the windows are read through AT-SPI, the places weston gives them from its
 scene graph.
-  x11      the platform left to the program: it is on Xwayland, its title window asks for its
+  x11      the platform left to the program: it is on Xwayland, each window asks for its
            design place, each modal window is transient for the window it blocks, and a test
            taken with keys gives its score
   wayland  Wayland chosen: while a test runs, the compositor maximises the test window and Qt's
@@ -147,7 +147,8 @@ def results_read(score, grade):
 
 
 def scene_windows():
-    """Title, position and size of each window in weston's scene graph, minimised ones apart."""
+    """Title, position and size of each window in weston's scene graph, topmost first;
+    minimised windows are not in it."""
     text = subprocess.run(["weston-debug", "scene-graph"], capture_output=True, text=True,
                           timeout=10).stdout
     found = {}
@@ -156,6 +157,16 @@ def scene_windows():
         title, x0, y0, x1, y1 = match.group(1), *map(int, match.groups()[1:])
         found[title] = (x0, y0, x1 - x0, y1 - y0)
     return found
+
+
+def above(title, x, y):
+    """The window over the point x, y of window `title`, if any."""
+    for other, (ox, oy, ow, oh) in scene_windows().items():
+        if other == title:
+            return None
+        if ox <= x < ox + ow and oy <= y < oy + oh:
+            return other
+    return None
 
 
 def x_window(title):
@@ -174,13 +185,29 @@ def transient_for(window_id):
     return int(match.group(1), 16) if match else None
 
 
+def asks_for(window_id, title, place=None, centred=False):
+    """The window asks the window manager for its design place, or to be centred on the
+    screen, as far as its frame is known (weston's window manager tells none)."""
+    hints = xprop(window_id, "WM_NORMAL_HINTS")
+    location = re.search(r"user specified location: (-?\d+), (-?\d+)", hints)
+    size = re.search(r"user specified size: (\d+) by (\d+)", hints)
+    if not location or not size:
+        fail(f'"{title}" to ask for a place and a size: {hints}')
+    asked = tuple(map(int, location.groups()))
+    if centred:
+        root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
+        screen = [int(re.search(rf"{d}: (\d+)", root).group(1)) for d in ("Width", "Height")]
+        place = tuple((s - int(n)) // 2 for s, n in zip(screen, size.groups()))
+    if asked != place:
+        fail(f'"{title}" to ask for {place}, not {asked}')
+    print(f'"{title}" asks for {place[0]}, {place[1]}')
+
+
 def x11_case():
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW))
     title_id = wait_for(f'"{TITLE_WINDOW}" as a window of Xwayland', lambda: x_window(TITLE_WINDOW))
-    hints = xprop(title_id, "WM_NORMAL_HINTS")
-    if "user specified location: 235, 138" not in hints:
-        fail(f'"{TITLE_WINDOW}" to ask for its design place 235, 138: {hints}')
-    print(f'"{TITLE_WINDOW}" is X window {title_id:#x}, asking for 235, 138')
+    print(f'"{TITLE_WINDOW}" is X window {title_id:#x}')
+    asks_for(title_id, TITLE_WINDOW, place=(235, 138))
 
     # Focus starts on "Выход": Tab to "Начать", Enter starts the test.
     key("Tab", "Return")
@@ -189,6 +216,7 @@ def x11_case():
     if transient_for(test_id) != title_id:
         fail(f'"{TEST_WINDOW}" transient for {title_id:#x}: {xprop(test_id, "WM_TRANSIENT_FOR")}')
     print(f'"{TEST_WINDOW}" {test_id:#x} is transient for "{TITLE_WINDOW}" {title_id:#x}')
+    asks_for(test_id, TEST_WINDOW, centred=True)
 
     # Twelve right, four wrong, four left empty: 12 points.
     pages = [(n, RIGHT[n - 1]) for n in range(1, 13)] + \
@@ -203,6 +231,7 @@ def x11_case():
         fail(f'"{RESULTS_WINDOW}" transient for {test_id:#x}: '
              f'{xprop(results_id, "WM_TRANSIENT_FOR")}')
     print(f'"{RESULTS_WINDOW}" {results_id:#x} is transient for "{TEST_WINDOW}" {test_id:#x}')
+    asks_for(results_id, RESULTS_WINDOW, place=(181, 150))
     key("Return")
     wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
     press("Выход", title)
@@ -294,6 +323,10 @@ def wayland_case(log, pid):
     # off the screen until the test ends.
     x, y, w, _ = wait_for(f'"{TITLE_WINDOW}" on the screen', lambda: scene_windows().get(
         TITLE_WINDOW))
+    for buttons_right in (x + w - 17, x + w - 63):
+        if above(TITLE_WINDOW, buttons_right, y + 15):
+            fail(f'the title bar of "{TITLE_WINDOW}" free to click: weston put '
+                 f'"{above(TITLE_WINDOW, buttons_right, y + 15)}" over it')
     click(x + w - 17, y + 15)
     time.sleep(1)
     if not running(pid) or TITLE_WINDOW not in scene_windows():
