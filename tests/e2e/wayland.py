@@ -238,7 +238,8 @@ def x11_case():
 
 
 def test_window_placed(what):
-    """The test window where weston shows it, at its own size, not maximised."""
+    """The test window where weston shows it, at its own size, not maximised: its 710x300
+    client area in the border and title bar that Qt draws (3 pixels each side, 30 on top)."""
     def placed():
         place = scene_windows().get(TEST_WINDOW)
         return place if place is not None and place[2:] == (716, 333) else None
@@ -304,7 +305,8 @@ def wayland_case(log, pid):
         fail("the program still running after weston maximised the test window")
     print("weston's maximise: the test window stays at its size, the test intact")
 
-    # Qt's own title bar: its minimise button, 63 pixels left of the frame's right edge.
+    # Qt's own title bar: its buttons' centres lie 15 pixels down, 17 (close), 40 (maximise)
+    # and 63 (minimise) pixels left of the frame's right edge.
     x, y, w, _ = test_window_placed("before the title bar's minimise")
     click(x + w - 63, y + 15)
     wait_for("the request to minimise in the protocol log",

@@ -8,9 +8,9 @@
 #                               Xwayland, and output_display the Xvfb it draws into
 #   weston_stop                 ends both (safe to call more than once)
 #   poll SECONDS COMMAND...     runs COMMAND every 0.1 s until it succeeds; fails after SECONDS
-#   scene                       weston's scene graph: each window's title and position
 
-weston_tools=(Xvfb weston weston-debug xdotool xprop)
+# weston-debug reads weston's scene graph (--debug): where weston put each window.
+weston_tools=(Xvfb weston weston-debug xdotool xprop xwininfo)
 weston_dir=
 weston_pids=()
 
@@ -48,7 +48,7 @@ weston_start()
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR \
         QT_ENABLE_HIGHDPI_SCALING QT_FONT_DPI QT_STYLE_OVERRIDE QT_WAYLAND_DECORATION \
         QT_WAYLAND_DISABLE_WINDOWDECORATION
-    # --debug lets weston-debug read the scene graph; the output fills the Xvfb from its corner.
+    # --debug lets weston-debug read the scene graph; the output sits in the Xvfb's corner.
     DISPLAY=$output_display weston --backend=x11-backend.so --use-pixman --xwayland --debug \
         --socket="$WAYLAND_DISPLAY" --width="$1" --height="$2" --idle-time=0 \
         >"$weston_dir/weston.log" 2>&1 &
@@ -61,15 +61,6 @@ weston_start()
     fi
     DISPLAY=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$weston_dir/weston.log")
     export DISPLAY XDG_SESSION_TYPE=wayland
-}
-
-scene()
-{
-    weston-debug scene-graph 2>/dev/null &
-    local pid=$!
-    sleep 0.3
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
 }
 
 weston_stop()
