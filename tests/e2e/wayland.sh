@@ -84,7 +84,12 @@ if [ "$mode" = x11 ] && grep -q 'wl_display' "$protocol"; then
     exit 1
 fi
 
-poll 10 eval '! kill -0 "$app_pid" 2>/dev/null' || {
+running()
+{
+    kill -0 "$app_pid" 2>/dev/null
+}
+
+poll 10 eval '! running' || {
     echo "FAIL: expected the program to end after \"Выход\"" >&2
     exit 1
 }
