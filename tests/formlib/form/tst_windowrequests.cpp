@@ -29,48 +29,48 @@ private slots:
     void sizedStates();
 };
 
-// The title window opens the test window, whose handler opens the results window: each
-// modal form's transient parent is the window it blocks, while it is shown and only then.
+// A main form opens a modal form, whose handler opens another: each modal form's transient
+// parent is the window it blocks, while it is shown and only then.
 void TestWindowRequests::modalFormsTiedToTheirOpeners()
 {
-    TestForm title;
-    TestForm test;
-    TestForm results;
-    QWindow* testParent = nullptr;
-    QWindow* resultsParent = nullptr;
-    QWindow* testParentMeanwhile = nullptr;
-    title.OnNotify("OpenTest", [&] {
+    TestForm main;
+    TestForm first;
+    TestForm second;
+    QWindow* firstParent = nullptr;
+    QWindow* secondParent = nullptr;
+    QWindow* firstParentMeanwhile = nullptr;
+    main.OnNotify("OpenFirst", [&] {
         Later([&] {
-            QVERIFY(ActiveSoon(&test));
-            testParent = test.windowHandle()->transientParent();
-            test.Get<formlib::TButton>("Open")->Click();
+            QVERIFY(ActiveSoon(&first));
+            firstParent = first.windowHandle()->transientParent();
+            first.Get<formlib::TButton>("Open")->Click();
         });
-        test.ShowModal();
+        first.ShowModal();
     });
-    test.OnNotify("OpenResults", [&] {
+    first.OnNotify("OpenSecond", [&] {
         Later([&] {
-            QVERIFY(ActiveSoon(&results));
-            resultsParent = results.windowHandle()->transientParent();
-            testParentMeanwhile = test.windowHandle()->transientParent();
-            results.Close();
+            QVERIFY(ActiveSoon(&second));
+            secondParent = second.windowHandle()->transientParent();
+            firstParentMeanwhile = first.windowHandle()->transientParent();
+            second.Close();
         });
-        results.ShowModal();
+        second.ShowModal();
     });
-    title.Load("object T: TTestForm\n" + Button("Open", "    OnClick = OpenTest\n") + "end");
-    test.Load("object U: TTestForm\n" +
-              Button("Open", "    ModalResult = 2\n    OnClick = OpenResults\n") + "end");
-    results.Load("object R: TTestForm\nend");
-    title.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&title));
-    title.Get<formlib::TButton>("Open")->Click();
+    main.Load("object T: TTestForm\n" + Button("Open", "    OnClick = OpenFirst\n") + "end");
+    first.Load("object U: TTestForm\n" +
+               Button("Open", "    ModalResult = 2\n    OnClick = OpenSecond\n") + "end");
+    second.Load("object R: TTestForm\nend");
+    main.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    main.Get<formlib::TButton>("Open")->Click();
 
-    QVERIFY(testParent);
-    QCOMPARE(testParent, title.windowHandle());
-    QCOMPARE(resultsParent, test.windowHandle());
-    QCOMPARE(testParentMeanwhile, title.windowHandle());
-    QVERIFY(!test.windowHandle()->transientParent());
-    QVERIFY(!results.windowHandle()->transientParent());
-    QVERIFY(!title.windowHandle()->transientParent());
+    QVERIFY(firstParent);
+    QCOMPARE(firstParent, main.windowHandle());
+    QCOMPARE(secondParent, first.windowHandle());
+    QCOMPARE(firstParentMeanwhile, main.windowHandle());
+    QVERIFY(!first.windowHandle()->transientParent());
+    QVERIFY(!second.windowHandle()->transientParent());
+    QVERIFY(!main.windowHandle()->transientParent());
 }
 
 void TestWindowRequests::sizedStates_data()
