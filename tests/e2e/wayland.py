@@ -169,6 +169,24 @@ def above(title, x, y):
     return None
 
 
+def stays_over(blocked, modal):
+    """A click on the blocked window, where the modal one leaves it free, raises it no higher
+    than the modal window: the compositor keeps a window over the one it is tied to."""
+    places = scene_windows()
+    x, y, w, h = places[blocked]
+    free = next(((px, py) for py in range(y + 40, y + h, 20) for px in range(x + 10, x + w, 20)
+                 if above(blocked, px, py) is None), None)
+    if free is None:
+        fail(f'some part of "{blocked}" free of other windows to click on')
+    click(*free)
+    time.sleep(0.5)
+    order = list(scene_windows())
+    if order.index(modal) > order.index(blocked):
+        fail(f'"{modal}" still over "{blocked}" after a click on "{blocked}", not {order}')
+    print(f'"{modal}" stays over "{blocked}" after a click on it')
+    point(1010, 750)
+
+
 def x_window(title):
     ids = subprocess.run(["xdotool", "search", "--name", f"^{re.escape(title)}$"],
                          capture_output=True, text=True).stdout.split()
@@ -217,6 +235,7 @@ def x11_case():
         fail(f'"{TEST_WINDOW}" transient for {title_id:#x}: {xprop(test_id, "WM_TRANSIENT_FOR")}')
     print(f'"{TEST_WINDOW}" {test_id:#x} is transient for "{TITLE_WINDOW}" {title_id:#x}')
     asks_for(test_id, TEST_WINDOW, centred=True)
+    stays_over(TITLE_WINDOW, TEST_WINDOW)
 
     # Twelve right, four wrong, four left empty: 12 points.
     pages = [(n, RIGHT[n - 1]) for n in range(1, 13)] + \
@@ -286,6 +305,7 @@ def wayland_case(log, pid):
     press("Начать", title)
     test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW))
     test_window_placed("after \"Начать\"")
+    stays_over(TITLE_WINDOW, TEST_WINDOW)
     pages = [(n, RIGHT[n - 1]) for n in range(1, 7)]
     front = answer(1, pages)
     wanted = [c for _, c in pages] + [-1] * 14
