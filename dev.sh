@@ -43,6 +43,11 @@ package) packages+=(dpkg-dev file lintian) ;;
 windows) packages+=(dpkg-dev mingw-w64 g++-mingw-w64-x86-64-posix msitools wixl zip wine wine64
     python3-pefile xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus) ;;
 esac
+# The Wayland end-to-end tests run the program under weston (whose weston-debug reads where each
+# window was put), with Xwayland and Qt's Wayland plugin.
+if [ "$mode" = test ]; then
+    packages+=(weston xwayland qt6-wayland)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -26,13 +26,16 @@ namespace {
 
 TApplication theApplication;
 
+// The platform asked for where the user has chosen none.
+char platformOption[] = "-platform";
 #ifdef Q_OS_WIN
 // Qt's own FreeType engine draws the fonts as they are drawn on Linux; GDI (Wine's at least) draws
 // the definitions' small bold faces as thin as their regular ones.
-char platformSwitch[] = "-platform";
-char platformValue[] = "windows:fontengine=freetype";
-char* windowsArgv[] = {nullptr, platformSwitch, platformValue, nullptr};
-int windowsArgc = 3;
+char platformChoice[] = "windows:fontengine=freetype";
+#else
+// Only X11 lets a program place its windows, and the definitions' places are part of the
+// design; Wayland, where the compositor places every window, is the second choice.
+char platformChoice[] = "xcb;wayland";
 #endif
 
 } // namespace
@@ -56,12 +59,11 @@ void TApplication::Initialize(int argc, char* argv[])
     programPath_ = argc > 0 && argv[0] ? argv[0] : "";
     if (!QApplication::instance()) {
         argv_[0] = programPath_.data();
-#ifdef Q_OS_WIN
-        windowsArgv[0] = argv_[0];
-        ownApp_ = std::make_unique<QApplication>(windowsArgc, windowsArgv);
-#else
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            argv_[argc_++] = platformOption;
+            argv_[argc_++] = platformChoice;
+        }
         ownApp_ = std::make_unique<QApplication>(argc_, argv_);
-#endif
     }
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setStyle(new ClassicStyle);

@@ -36,6 +36,7 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     // Only argv[0] reaches Qt, so no option a user gives (-platform, -style, ...) is read.
+    // Where QT_QPA_PLATFORM chooses no platform, X11 comes first and Wayland second.
     // Installs the screen readers' faces of the layer's classes, and Qt's Russian translation
     // where the system has it.
     void Initialize(int argc, char* argv[]);
@@ -96,7 +97,7 @@ private:
 
     std::string programPath_;
     int argc_ = 1;
-    char* argv_[2] = {nullptr, nullptr};
+    char* argv_[4] = {nullptr, nullptr, nullptr, nullptr};
     std::unique_ptr<QApplication> ownApp_;
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;

@@ -2,6 +2,7 @@
 #include "formlib/form/formframe.h"
 
 #include "formlib/form/modalwindows.h"
+#include "formlib/form/windowsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -176,7 +177,8 @@ void FormFrame::KeepOnScreen(QSize outer)
 
 void FormFrame::Showing(bool visible)
 {
-    if (!visible) {
+    // Wayland reports no positions and places every window itself: its placement stands.
+    if (!visible || OnWayland()) {
         recentre_ = false;
         refit_ = false;
         return;

@@ -6,7 +6,9 @@
 #include "formlib/controls/tcontrol.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
+#include "formlib/form/modalparent.h"
 #include "formlib/form/modalwindows.h"
+#include "formlib/form/staterequests.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -100,6 +102,7 @@ int TForm::ShowModal()
     modalResult_ = mrNone;
     const QPointer<QWidget> previous =
         QApplication::activeWindow() ? QApplication::activeWindow() : reactivate.data();
+    opener_ = ModalParent::Opener(previous);
     setWindowModality(Qt::ApplicationModal);
     frame_.UpdateWindowFlags();
     Show();
@@ -112,6 +115,8 @@ int TForm::ShowModal()
     modalLoop_ = outer;
     hide();
     keys_.SetEnding(false);
+    opener_ = nullptr;
+    ModalParent::Tie(*this, nullptr);
     setWindowModality(Qt::NonModal);
     frame_.UpdateWindowFlags();
     // The window that was active before gets the keyboard back once the handler that showed
@@ -121,8 +126,10 @@ int TForm::ShowModal()
     QTimer::singleShot(0, qApp, [] {
         QWidget* const target = std::exchange(reactivate, nullptr);
         const QWidget* const modal = QApplication::activeModalWidget();
-        if (target && target->isVisible() && (!modal || modal == target))
+        if (target && target->isVisible() && (!modal || modal == target)) {
+            StateRequests::BringBack(target);
             Activate(target);
+        }
     });
     return modalResult_;
 }
@@ -217,6 +224,7 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
     if (visible) {
         ModalWindows::Watch(this);
+        StateRequests::Watch(this);
         Activate(this);
     }
 }
@@ -232,6 +240,10 @@ bool TForm::event(QEvent* event)
         return true;
     }
     frame_.FrameMayBeKnown();
+    // Qt sends the show event once the native window exists and before it is mapped, when
+    // the tie goes out with it.
+    if (event->type() == QEvent::Show && opener_)
+        ModalParent::Tie(*this, opener_);
     if (event->type() == QEvent::WindowActivate && !isVisible())
         focusDisturbed_ = true;
     if (event->type() == QEvent::WindowActivate && isVisible()) {

@@ -113,6 +113,8 @@ private:
     QString caption_;
     int modalResult_ = 0;
     QEventLoop* modalLoop_ = nullptr;
+    // The window a modal showing was opened from, tied to on every mapping while it lasts.
+    QPointer<QWidget> opener_;
     QPointer<QWidget> hiddenFocus_;
     bool focusDisturbed_ = false;
 };

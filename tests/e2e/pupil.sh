@@ -371,11 +371,15 @@ running || fail "the program still running after the blocked title window's clos
 shown "$test_window" || fail "\"$test_window\" still open after the title window's close box"
 asks_no_min_max "$test_window" || fail "\"$test_window\" asking for no minimise and no maximise box"
 no_maximise_offered "$test_window" || fail "\"$test_window\" not offered maximising"
-# Minimised, the test window comes back when the pupil turns to the title window it blocks;
-# the answers below then show that it still answers.
+# Minimised, the test window takes the title window it is tied to with it (openbox minimises a
+# window with the windows it is transient for); the pupil brings the title window back, as a
+# task bar does, and the test window comes back on top of it. The answers below then show that
+# it still answers.
+title_id=$(window "$title_window")
 xdotool windowminimize "$(window "$test_window")"
-click "$title_window" 300 100
-expect "\"$test_window\" back on the screen after minimising it and a click on \"$title_window\"" \
+expect "\"$title_window\" minimised with the test window tied to it" hidden "$title_window"
+xdotool windowactivate "$title_id"
+expect "\"$test_window\" back on the screen after minimising it and bringing back \"$title_window\"" \
     shown "$test_window"
 expect "\"$test_window\" back on top" on_top "$test_window"
 

@@ -53,7 +53,10 @@ void WhileModal(formlib::TForm* form, const std::function<void()>& open,
     QTimer step;
     step.setSingleShot(true);
     QObject::connect(&step, &QTimer::timeout, form, [&] {
-        ran = form->Visible() && QTest::qWaitForWindowActive(form);
+        // Not qWaitForWindowActive: Qt counts a modal form as active while the window it is
+        // tied to is.
+        ran = form->Visible() &&
+              QTest::qWaitFor([form] { return QApplication::activeWindow() == form; });
         if (ran)
             inside();
         watchdog.start(5000);

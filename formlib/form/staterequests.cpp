@@ -1,0 +1,107 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formlib/form/staterequests.h"
+
+#include "formlib/form/windowsystem.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace formlib {
+
+namespace {
+
+// One per watched window, its child, connected directly: on Wayland the answer must come
+// before Qt draws the next frame.
+class StateAnswer : public QObject {
+    Q_OBJECT
+public:
+    explicit StateAnswer(QWidget* window) : QObject(window), window_(window) {}
+
+    void Follow(QWindow* handle)
+    {
+        if (handle == followed_)
+            return;
+        if (followed_)
+            disconnect(followed_, nullptr, this, nullptr);
+        followed_ = handle;
+        connect(handle, &QWindow::windowStateChanged, this, &StateAnswer::StateChanged);
+        // Active again or hidden, the window is no longer where a minimise put it.
+        connect(handle, &QWindow::activeChanged, this, [this] {
+            if (followed_ && followed_->isActive())
+                minimised_ = false;
+        });
+        connect(handle, &QWindow::visibleChanged, this, [this] { minimised_ = false; });
+    }
+
+    void BringBack()
+    {
+        if (minimised_)
+            MapAfresh();
+    }
+
+private:
+    void StateChanged(Qt::WindowState state)
+    {
+        const bool fixedSize = window_->minimumSize() == window_->maximumSize();
+        if (fixedSize && (state == Qt::WindowMaximized || state == Qt::WindowFullScreen)) {
+            if (OnWayland())
+                MapAfresh();
+            else
+                followed_->setWindowStates(followed_->windowStates() &
+                                           ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        } else if (state == Qt::WindowMinimized && OnWayland()) {
+            // Once the request to minimise has reached the compositor.
+            if (window_->isModal())
+                QTimer::singleShot(0, this, &StateAnswer::MapAfresh);
+            else
+                minimised_ = true;
+        }
+    }
+
+    void MapAfresh()
+    {
+        if (!window_->isVisible())
+            return;
+        // Hidden, the window has no surface, so the state is only remembered for the new one.
+        // Set on the native window: the form may not have heard of the state it leaves yet.
+        window_->hide();
+        if (followed_)
+            followed_->setWindowStates(Qt::WindowNoState);
+        window_->show();
+    }
+
+    QWidget* const window_;
+    QPointer<QWindow> followed_;
+    // Minimised on Wayland, which never says when the window is back.
+    bool minimised_ = false;
+};
+
+StateAnswer* AnswerOf(QWidget* window)
+{
+    return window->findChild<StateAnswer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void StateRequests::Watch(QWidget* window)
+{
+    QWindow* const handle = window->windowHandle();
+    if (!handle)
+        return;
+    StateAnswer* answer = AnswerOf(window);
+    if (!answer)
+        answer = new StateAnswer(window);
+    answer->Follow(handle);
+}
+
+void StateRequests::BringBack(QWidget* window)
+{
+    if (StateAnswer* const answer = AnswerOf(window))
+        answer->BringBack();
+}
+
+} // namespace formlib
+
+#include "staterequests.moc"

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The real program on a Wayland desktop: weston on a private Xvfb, with Xwayland, a private D-Bus
+# session and its accessibility bus. wayland.py drives it and reads it through AT-SPI.
+#   wayland.sh x11 PATH/TO/chemtest       the platform left to the program, in a Wayland session
+#   wayland.sh wayland PATH/TO/chemtest   Wayland chosen with QT_QPA_PLATFORM
+set -euo pipefail
+
+mode=${1:?usage: wayland.sh x11|wayland PATH/TO/chemtest}
+chemtest=${2:?usage: wayland.sh x11|wayland PATH/TO/chemtest}
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/e2e/westonsession.sh
+source "$here/westonsession.sh"
+
+# ./dev.sh test installs these; without them the test fails rather than passing unseen.
+packages="xvfb weston xwayland qt6-wayland xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi"
+bus_launcher=/usr/libexec/at-spi-bus-launcher
+python=/usr/bin/python3
+for tool in "${weston_tools[@]}" Xwayland dbus-run-session "$bus_launcher" "$python"; do
+    command -v "$tool" >/dev/null || {
+        echo "no $tool (needs the Debian packages $packages)"
+        exit 1
+    }
+done
+"$python" -c 'import pyatspi' 2>/dev/null || {
+    echo "no pyatspi for $python (needs the Debian packages $packages)"
+    exit 1
+}
+
+# Once more on a D-Bus session of its own, so that nothing reaches the caller's desktop.
+if [ -z "${WAYLAND_TEST_PRIVATE_BUS:-}" ]; then
+    WAYLAND_TEST_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+
+work=$(mktemp -d)
+log="$work/chemtest.log"
+protocol="$work/protocol.log"
+app_pid=
+launcher_pid=
+
+cleanup()
+{
+    local pid
+    for pid in "$app_pid" "$launcher_pid"; do
+        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+        [ -z "$pid" ] || wait "$pid" 2>/dev/null || true
+    done
+    weston_stop
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+weston_start 1024 768
+export OUTPUT_DISPLAY=$output_display
+
+"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
+launcher_pid=$!
+
+# The protocol log: Qt's Wayland plugin writes every request and event to stderr. In the X11
+# case it stays empty, since no Wayland connection is made.
+if [ "$mode" = wayland ]; then
+    export QT_QPA_PLATFORM=wayland
+    # Under the sanitizers, the leak check leaves aside what Qt's Wayland plugin keeps to the
+    # end; it needs the slow unwinder to see that plugin in the allocations' stacks.
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+        export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland-leaks.supp"
+    fi
+fi
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client "$chemtest" >"$log" 2>"$protocol" &
+app_pid=$!
+
+status=0
+"$python" "$here/wayland.py" "$mode" "$protocol" || status=$?
+if [ "$status" -ne 0 ]; then
+    echo "the program's output:" >&2
+    tail -20 "$log" >&2
+    grep -v '^\[' "$protocol" | tail -20 >&2
+    exit "$status"
+fi
+if [ "$mode" = x11 ] && grep -q 'wl_display' "$protocol"; then
+    echo "FAIL: expected no Wayland connection when the platform is left to the program" >&2
+    exit 1
+fi
+
+running()
+{
+    kill -0 "$app_pid" 2>/dev/null
+}
+
+poll 10 eval '! running' || {
+    echo "FAIL: expected the program to end after \"Выход\"" >&2
+    exit 1
+}
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || {
+    echo "FAIL: expected exit status 0 after \"Выход\", not $status" >&2
+    grep -v '^\[' "$protocol" | tail -20 >&2
+    exit 1
+}
+echo "wayland $mode: the program ended with status 0"
