@@ -2,6 +2,7 @@
 #include "formlib/form/formframe.h"
 
 #include "formlib/form/modalwindows.h"
+#include "formlib/form/windowmanagerframe.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -64,7 +65,7 @@ int FormFrame::Width() const
 void FormFrame::SetWidth(int width)
 {
     pendingOuter_.setWidth(width);
-    SetClientSize(QSize(width - (Width() - window_.width()), window_.height()));
+    SetClientSize(QSize(width - WindowManagerFrame(window_).width(), window_.height()));
 }
 
 int FormFrame::Height() const
@@ -75,7 +76,7 @@ int FormFrame::Height() const
 void FormFrame::SetHeight(int height)
 {
     pendingOuter_.setHeight(height);
-    SetClientSize(QSize(window_.width(), height - (Height() - window_.height())));
+    SetClientSize(QSize(window_.width(), height - WindowManagerFrame(window_).height()));
 }
 
 void FormFrame::SetClientWidth(int width)
@@ -101,7 +102,7 @@ void FormFrame::SetClientSize(QSize size)
 
 void FormFrame::ApplyPendingOuterSize()
 {
-    const QSize frame = window_.frameGeometry().size() - window_.size();
+    const QSize frame = WindowManagerFrame(window_);
     if (frame.isNull())
         return; // the window manager has not said yet
     const QSize outer = pendingOuter_;
