@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/windowmanagerframe.h"
 
+#include "formlib/form/x11connection.h"
+
 #include <QGuiApplication>
 #include <QMargins>
 #include <QWidget>
@@ -26,10 +28,8 @@ struct FreeReply {
 // figure to logical pixels, which at scale 2 loses a pixel of every odd border.
 std::optional<QMargins> AnnouncedFrame(const QWidget& window)
 {
-    // The offscreen platform answers as X11 too, with no connection.
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* const connection = x11 ? x11->connection() : nullptr;
-    if (!connection || QGuiApplication::platformName() != u"xcb")
+    xcb_connection_t* const connection = X11Connection();
+    if (!connection)
         return std::nullopt;
     static constexpr char name[] = "_NET_FRAME_EXTENTS";
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
