@@ -8,6 +8,7 @@
 #include "formlib/form/accessibleform.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
+#include "formlib/form/foreignclose.h"
 #include "formlib/form/modalwindows.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ void Activate(QWidget* window)
 TForm::TForm()
 {
     InstallAccessibleForms();
+    WatchForeignClose();
     // Made here rather than in the initialiser list: adding a child already sends this form
     // events, which need every member in place.
     client_ = new QWidget(this);
@@ -225,7 +227,17 @@ void TForm::setVisible(bool visible)
     if (visible) {
         ModalWindows::Watch(this);
         Activate(this);
+    } else if (std::exchange(nativeWindowLost_, false)) {
+        destroy(); // the next showing makes a new native window
     }
+}
+
+void TForm::NativeWindowDestroyed()
+{
+    if (!isVisible())
+        return;
+    nativeWindowLost_ = true;
+    close();
 }
 
 bool TForm::event(QEvent* event)

@@ -90,6 +90,8 @@ public:
     void Loaded();
 
     void setVisible(bool visible) override;
+    // Another program destroyed the native window: closed as by the close box.
+    void NativeWindowDestroyed();
 
 signals:
     // Closed for good, not as the end of a modal showing.
@@ -114,6 +116,8 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     QPointer<QWidget> hiddenFocus_;
     bool focusDisturbed_ = false;
+    // Made again once hidden.
+    bool nativeWindowLost_ = false;
 };
 
 } // namespace formlib
