@@ -166,12 +166,12 @@ QSize FormFrame::OuterSize() const
 
 void FormFrame::KeepOnScreen(QSize outer)
 {
-    const QRect frame(window_.frameGeometry().topLeft(), outer);
+    const QRect frame(placed_, outer);
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = window_.screen();
     const QPoint kept = KeptOnScreenPosition(screen->availableGeometry(), frame);
-    if (kept != frame.topLeft())
+    if (kept != window_.frameGeometry().topLeft())
         window_.move(kept);
 }
 
@@ -188,6 +188,7 @@ void FormFrame::Showing(bool visible)
         recentre_ = true;
     }
     shownBefore_ = true;
+    placed_ = window_.frameGeometry().topLeft();
     KeepOnScreen(OuterSize());
     refit_ = true;
 }
@@ -197,8 +198,10 @@ void FormFrame::FrameMayBeKnown()
     if (pendingOuter_.width() >= 0 || pendingOuter_.height() >= 0)
         ApplyPendingOuterSize();
     if ((recentre_ || refit_) && window_.frameGeometry().size() != window_.size()) {
-        if (recentre_)
-            window_.move(ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size()));
+        if (recentre_) {
+            placed_ = ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size());
+            window_.move(placed_);
+        }
         recentre_ = false;
         refit_ = false;
         KeepOnScreen(window_.frameGeometry().size());
