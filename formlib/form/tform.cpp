@@ -234,10 +234,12 @@ void TForm::setVisible(bool visible)
 
 void TForm::NativeWindowDestroyed()
 {
-    if (!isVisible())
-        return;
-    nativeWindowLost_ = true;
-    close();
+    if (isVisible()) {
+        nativeWindowLost_ = true;
+        close();
+    } else {
+        destroy();
+    }
 }
 
 bool TForm::event(QEvent* event)

@@ -90,7 +90,8 @@ public:
     void Loaded();
 
     void setVisible(bool visible) override;
-    // Another program destroyed the native window: closed as by the close box.
+    // Another program destroyed the native window: closed as by the close box, and given a new
+    // one when shown again.
     void NativeWindowDestroyed();
 
 signals:
