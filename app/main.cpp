@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/application/tapplication.h"
-#include "windows/P_Res.h"
-#include "windows/P_Test.h"
-#include "windows/P_Titul.h"
+#include "windows/windowset.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -28,9 +26,7 @@ int main(int argc, char* argv[])
     // Lets docks and task bars match the windows with the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("chemtest"));
     formlib::Application->SetIcon(ApplicationIcon());
-    formlib::Application->CreateForm(Form1);
-    formlib::Application->CreateForm(U_Test);
-    formlib::Application->CreateForm(U_Res);
+    CreateWindowSet();
     formlib::Application->Run();
     return 0;
 }

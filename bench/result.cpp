@@ -10,6 +10,7 @@
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
+#include "windows/windowset.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,9 +62,7 @@ int main(int argc, char* argv[])
 {
     const int tests = argc > 1 ? std::max(2, std::atoi(argv[1])) : 21;
     formlib::Application->Initialize(argc, argv);
-    formlib::Application->CreateForm(Form1);
-    formlib::Application->CreateForm(U_Test);
-    formlib::Application->CreateForm(U_Res);
+    CreateWindowSet();
 
     PaintWatch watch;
     qApp->installEventFilter(&watch);

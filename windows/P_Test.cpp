@@ -44,8 +44,11 @@ void TU_Test::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
         return;
     const int choice = Key - Qt::Key_1;
     formlib::TRadioGroup* group = FrontGroup();
+    QRadioButton* button = group ? group->ItemButton(choice) : nullptr;
+    if (!button)
+        return; // no question in front, or no such choice on it
     group->SetItemIndex(choice);
-    group->ItemButton(choice)->setFocus(Qt::ShortcutFocusReason);
+    button->setFocus(Qt::ShortcutFocusReason);
     Key = 0;
 }
 
@@ -60,7 +63,7 @@ quiz::ChoiceSet TU_Test::Choices() const
 formlib::TRadioGroup* TU_Test::FrontGroup() const
 {
     const auto page = std::find(TabSheet.begin(), TabSheet.end(), PageControl1->ActivePage());
-    return RadioGroup[std::distance(TabSheet.begin(), page)];
+    return page == TabSheet.end() ? nullptr : RadioGroup[std::distance(TabSheet.begin(), page)];
 }
 
 const formlib::FormBindings& TU_Test::Bindings() const

@@ -41,6 +41,7 @@ public:
 
 private:
     quiz::ChoiceSet Choices() const;
+    // The group of the question in front, or nullptr when the front page is none of them.
     formlib::TRadioGroup* FrontGroup() const;
     const formlib::FormBindings& Bindings() const override;
 };

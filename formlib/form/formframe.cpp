@@ -2,6 +2,7 @@
 #include "formlib/form/formframe.h"
 
 #include "formlib/form/modalwindows.h"
+#include "formlib/form/windowmanagerframe.h"
 #include "formlib/form/windowsystem.h"
 
 #include <QGuiApplication>
@@ -65,7 +66,7 @@ int FormFrame::Width() const
 void FormFrame::SetWidth(int width)
 {
     pendingOuter_.setWidth(width);
-    SetClientSize(QSize(width - (Width() - window_.width()), window_.height()));
+    SetClientSize(QSize(width - WindowManagerFrame(window_).width(), window_.height()));
 }
 
 int FormFrame::Height() const
@@ -76,7 +77,7 @@ int FormFrame::Height() const
 void FormFrame::SetHeight(int height)
 {
     pendingOuter_.setHeight(height);
-    SetClientSize(QSize(window_.width(), height - (Height() - window_.height())));
+    SetClientSize(QSize(window_.width(), height - WindowManagerFrame(window_).height()));
 }
 
 void FormFrame::SetClientWidth(int width)
@@ -102,7 +103,7 @@ void FormFrame::SetClientSize(QSize size)
 
 void FormFrame::ApplyPendingOuterSize()
 {
-    const QSize frame = window_.frameGeometry().size() - window_.size();
+    const QSize frame = WindowManagerFrame(window_);
     if (frame.isNull())
         return; // the window manager has not said yet
     const QSize outer = pendingOuter_;
@@ -166,12 +167,12 @@ QSize FormFrame::OuterSize() const
 
 void FormFrame::KeepOnScreen(QSize outer)
 {
-    const QRect frame(window_.frameGeometry().topLeft(), outer);
+    const QRect frame(placed_, outer);
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen)
         screen = window_.screen();
     const QPoint kept = KeptOnScreenPosition(screen->availableGeometry(), frame);
-    if (kept != frame.topLeft())
+    if (kept != window_.frameGeometry().topLeft())
         window_.move(kept);
 }
 
@@ -189,6 +190,7 @@ void FormFrame::Showing(bool visible)
         recentre_ = true;
     }
     shownBefore_ = true;
+    placed_ = window_.frameGeometry().topLeft();
     KeepOnScreen(OuterSize());
     refit_ = true;
 }
@@ -198,8 +200,10 @@ void FormFrame::FrameMayBeKnown()
     if (pendingOuter_.width() >= 0 || pendingOuter_.height() >= 0)
         ApplyPendingOuterSize();
     if ((recentre_ || refit_) && window_.frameGeometry().size() != window_.size()) {
-        if (recentre_)
-            window_.move(ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size()));
+        if (recentre_) {
+            placed_ = ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size());
+            window_.move(placed_);
+        }
         recentre_ = false;
         refit_ = false;
         KeepOnScreen(window_.frameGeometry().size());

@@ -66,8 +66,10 @@ private:
     TPosition position_ = TPosition::poDesigned;
     bool shownBefore_ = false;
     bool recentre_ = false;
-    // Kept on screen again once the frame is known.
+    // Kept on screen again once the frame is known, from where it was put: the outer size
+    // known by then may differ from the stored one.
     bool refit_ = false;
+    QPoint placed_;
     // Width/Height given before the window manager told the frame size: redone once known.
     QSize pendingOuter_;
 };

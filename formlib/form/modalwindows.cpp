@@ -1,41 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/modalwindows.h"
 
+#include "formlib/form/x11connection.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
 namespace formlib {
 
 namespace {
 
-// Qt on X11 hands the activation of a blocked window to the modal one, which does nothing
-// while that is minimised (unmapped); nor do clicks on a blocked window reach the program.
-// So the modal window is brought back whenever a window it blocks could be seen without it.
+// On the screen as the window system shows it: Qt's record of a window's state alone is not
+// enough (see ModalWatcher).
+bool InSight(const QWidget* window)
+{
+    const QWindow* const handle = window->windowHandle();
+    return window->isVisible() && !window->isMinimized() && handle && handle->isExposed();
+}
+
+// Asks for a minimised window back. On X11 that is mapping it (ICCCM), which Qt does only when
+// it believes the window minimised, so the watcher maps it itself as well.
+void Restore(QWidget* window)
+{
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+#if QT_CONFIG(xcb)
+    if (xcb_connection_t* const connection = X11Connection()) {
+        xcb_map_window(connection, xcb_window_t(window->winId()));
+        xcb_flush(connection);
+    }
+#endif
+    window->raise();
+    window->activateWindow();
+}
+
+// Qt on X11 hands the activation of a blocked window to the modal one, which it defers while
+// that is minimised (unmapped); nor do clicks on a blocked window reach the program. So the
+// modal window is brought back whenever a window it blocks is in sight and it is not.
+//
+// That is decided from what the window system shows, and checked again on every exposure and
+// state change of a watched window, because on X11 Qt's record of a state can stay wrong: Qt
+// takes a state it asks for as reached, and reports a state only when the window manager's
+// differs from the last one reported. openbox announces a window iconic before it unmaps it;
+// a restore whose map reaches the server in between is lost, the window goes on to be unmapped,
+// and Qt, believing it restored, never reports it minimised again.
 class ModalWatcher : public QObject {
 public:
     using QObject::QObject;
 
-    void StateChanged()
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
     {
+        if ((event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange) &&
+            !checkPending_) {
+            // Queued, so that the window manager has finished what it was doing first.
+            checkPending_ = true;
+            QMetaObject::invokeMethod(this, &ModalWatcher::Check, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void Check()
+    {
+        checkPending_ = false;
         QWidget* const modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isMinimized())
+        if (!modal || !modal->isVisible() || InSight(modal))
             return;
         const QWidgetList windows = QApplication::topLevelWidgets();
         const bool blockedInSight =
-            std::any_of(windows.begin(), windows.end(), [modal](QWidget* w) {
+            std::any_of(windows.begin(), windows.end(), [modal](const QWidget* w) {
                 const Qt::WindowType type = w->windowType();
-                return w != modal && (type == Qt::Window || type == Qt::Dialog) && w->isVisible() &&
-                       !w->isMinimized();
+                return w != modal && (type == Qt::Window || type == Qt::Dialog) && InSight(w);
             });
-        if (!blockedInSight)
-            return;
-        modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
-        modal->raise();
-        modal->activateWindow();
+        if (blockedInSight)
+            Restore(modal);
     }
+
+    bool checkPending_ = false;
 };
 
 ModalWatcher* Watcher()
@@ -56,12 +104,9 @@ Qt::WindowFlags ModalWindows::ModalFrame(Qt::WindowFlags flags)
 
 void ModalWindows::Watch(QWidget* window)
 {
-    if (QWindow* const handle = window->windowHandle()) {
-        // Queued, so that the window manager has finished what it was doing first.
-        QObject::connect(handle, &QWindow::windowStateChanged, Watcher(),
-                         &ModalWatcher::StateChanged,
-                         Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
-    }
+    // Installing a filter again only moves it to the front.
+    if (QWindow* const handle = window->windowHandle())
+        handle->installEventFilter(Watcher());
 }
 
 } // namespace formlib

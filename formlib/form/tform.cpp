@@ -6,6 +6,7 @@
 #include "formlib/controls/tcontrol.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
+#include "formlib/form/foreignclose.h"
 #include "formlib/form/modalparent.h"
 #include "formlib/form/modalwindows.h"
 #include "formlib/form/staterequests.h"
@@ -38,6 +39,7 @@ void Activate(QWidget* window)
 
 TForm::TForm()
 {
+    WatchForeignClose();
     // Made here rather than in the initialiser list: adding a child already sends this form
     // events, which need every member in place.
     client_ = new QWidget(this);
@@ -226,6 +228,18 @@ void TForm::setVisible(bool visible)
         ModalWindows::Watch(this);
         StateRequests::Watch(this);
         Activate(this);
+    } else if (std::exchange(nativeWindowLost_, false)) {
+        destroy(); // the next showing makes a new native window
+    }
+}
+
+void TForm::NativeWindowDestroyed()
+{
+    if (isVisible()) {
+        nativeWindowLost_ = true;
+        close();
+    } else {
+        destroy();
     }
 }
 

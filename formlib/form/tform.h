@@ -90,6 +90,9 @@ public:
     void Loaded();
 
     void setVisible(bool visible) override;
+    // Another program destroyed the native window: closed as by the close box, and given a new
+    // one when shown again.
+    void NativeWindowDestroyed();
 
 signals:
     // Closed for good, not as the end of a modal showing.
@@ -117,6 +120,8 @@ private:
     QPointer<QWidget> opener_;
     QPointer<QWidget> hiddenFocus_;
     bool focusDisturbed_ = false;
+    // Made again once hidden.
+    bool nativeWindowLost_ = false;
 };
 
 } // namespace formlib

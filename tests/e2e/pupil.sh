@@ -351,6 +351,28 @@ expect_exit()
     [ "$status" -eq 0 ] || fail "exit status 0 after $1, not $status"
 }
 
+# Another program destroys the test window's native window, as `xdotool windowclose` does: the
+# test ends without a result, as by the close box, the title window answers again, and
+# "Начать" opens the test window anew.
+test_window_destroyed()
+{
+    click "$title_window" "${start_button[@]}"
+    expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
+    xdotool windowclose "$(window "$test_window")"
+    expect "\"$test_window\" gone once another program destroyed it" hidden "$test_window"
+    running || fail "the program still running after its test window was destroyed"
+    hidden "$results_window" || fail "no \"$results_window\" after the test window was destroyed"
+    expect "\"$title_window\" active again after the test window was destroyed" \
+        active "$title_window"
+    click "$title_window" "${start_button[@]}"
+    expect "\"$test_window\" opened again by \"Начать\" after it was destroyed" shown "$test_window"
+    take_test "1 key ${right[0]}"
+    press Escape
+    expect_results "$last_score"
+    press Return
+    back_at_title
+}
+
 xsession_start "$screen_w" "$screen_h"
 
 start_program
@@ -444,6 +466,8 @@ close_box "$test_window"
 expect "\"$test_window\" gone after its close box" hidden "$test_window"
 hidden "$results_window" || fail "no \"$results_window\" after the test window's close box"
 expect "\"$title_window\" active again" active "$title_window"
+
+test_window_destroyed
 
 # Return then Esc typed with no delay on the results window, as a pupil hammering the keyboard
 # types them: the Return closes both windows, and the Esc, which the window system may still

@@ -3,9 +3,7 @@
 
 #include "formlib/application/tapplication.h"
 #include "formlib/form/tform.h"
-#include "windows/P_Res.h"
-#include "windows/P_Test.h"
-#include "windows/P_Titul.h"
+#include "windows/windowset.h"
 
 #include <QApplication>
 #include <QTest>
@@ -18,9 +16,7 @@ void StartProgram()
     static char name[] = "chemtest";
     char* argv[] = {name, nullptr};
     formlib::Application->Initialize(1, argv);
-    formlib::Application->CreateForm(Form1);
-    formlib::Application->CreateForm(U_Test);
-    formlib::Application->CreateForm(U_Res);
+    CreateWindowSet();
 }
 
 void Press(Qt::Key key, Qt::KeyboardModifiers modifiers)

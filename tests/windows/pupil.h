@@ -15,7 +15,7 @@ class TForm;
 
 namespace pupil {
 
-// Initialises the application and creates the three windows in the program's order, once
+// Initialises the application and creates the windows as the program does (CreateWindowSet), once
 // per test process.
 void StartProgram();
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "answerkey.h"
+#include "formlib/application/tapplication.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/tlabel.h"
 #include "formlib/controls/tpagecontrol.h"
@@ -109,6 +110,29 @@ void PressResult()
 }
 
 void Nothing() {}
+
+// A test window shaped like the real one, of twenty questions with four choices each, but for
+// the first question, which has only two.
+QString TwoChoicesFirstDefinition()
+{
+    QString pages;
+    for (int n = 1; n <= quiz::QuestionCount; ++n) {
+        pages += QString("      object TabSheet%1: TTabSheet\n"
+                         "        object Label%1: TLabel\n        end\n"
+                         "        object RadioGroup%1: TRadioGroup\n"
+                         "          Width = 200\n          Height = 120\n"
+                         "          Items.Strings = (\n            'a'\n            'b'%2)\n"
+                         "        end\n      end\n")
+                     .arg(n)
+                     .arg(n == 1 ? "" : "\n            'c'\n            'd'");
+    }
+    return "object U_Test: TU_Test\n  KeyPreview = True\n  OnKeyDown = FormKeyDown\n"
+           "  object Panel1: TPanel\n    object PageControl1: TPageControl\n"
+           "      Width = 400\n      Height = 200\n" +
+           pages +
+           "    end\n  end\n  object Panel2: TPanel\n    object OKBtn: TButton\n"
+           "      OnClick = OKBtnClick\n    end\n  end\nend\n";
+}
 
 } // namespace
 
@@ -368,6 +392,53 @@ private slots:
                 pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
                 QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[7]);
                 U_Test->Close();
+            });
+    }
+
+    // A digit names no choice where the front page has no question, or its question has fewer
+    // choices: nothing is chosen.
+    void digitKeysNeedTheirChoice_data()
+    {
+        QTest::addColumn<bool>("questionInFront");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("chosen");
+        QTest::newRow("2, of two choices") << true << int(Qt::Key_2) << 1;
+        QTest::newRow("3, of two choices") << true << int(Qt::Key_3) << -1;
+        QTest::newRow("4, of two choices") << true << int(Qt::Key_4) << -1;
+        QTest::newRow("1, no question in front") << false << int(Qt::Key_1) << -1;
+        QTest::newRow("4, no question in front") << false << int(Qt::Key_4) << -1;
+    }
+
+    void digitKeysNeedTheirChoice()
+    {
+        QFETCH(bool, questionInFront);
+        QFETCH(int, key);
+        QFETCH(int, chosen);
+        static TU_Test* fixture = nullptr;
+        static QWidget* otherPage = nullptr;
+        if (!fixture) {
+            formlib::Application->CreateFormFrom(fixture, TwoChoicesFirstDefinition());
+            otherPage = new QWidget;
+            fixture->PageControl1->addTab(otherPage, "other");
+        }
+        QCOMPARE(fixture->RadioGroup[0]->ItemCount(), 2);
+        if (questionInFront)
+            fixture->PageControl1->SetActivePage(fixture->TabSheet[0]);
+        else
+            fixture->PageControl1->setCurrentWidget(otherPage);
+        pupil::WhileModal(
+            fixture, [] { fixture->ShowModal(); },
+            [&] {
+                fixture->PageControl1->tabBar()->setFocus();
+                pupil::Press(Qt::Key(key));
+                for (int n = 1; n <= quiz::QuestionCount; ++n)
+                    QCOMPARE(fixture->RadioGroup[n - 1]->ItemIndex(), n == 1 ? chosen : -1);
+                QWidget* const focus =
+                    chosen >= 0 ? fixture->RadioGroup[0]->ItemButton(chosen) : nullptr;
+                QCOMPARE(QApplication::focusWidget(),
+                         focus ? focus : fixture->PageControl1->tabBar());
+                fixture->RadioGroup[0]->SetItemIndex(-1);
+                fixture->Close();
             });
     }
 

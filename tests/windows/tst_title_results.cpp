@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "answerkey.h"
 #include "formlib/application/tapplication.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/tlabel.h"
+#include "formlib/controls/tradiogroup.h"
 #include "pupil.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
@@ -150,7 +152,52 @@ private slots:
         QCOMPARE(grade->pos(), QPoint(40, 96));
     }
 
-    void lastScoreStartsAtZero() { QCOMPARE(int(LastScore), 0); }
+    // Only a finished test sets LastScore and the results: not the start of the program, not a
+    // test closed by its close box, however it was answered, nor the start of the next test.
+    // Runs after the other cases, none of which finishes a test.
+    void onlyAFinishedTestScores()
+    {
+        Form1->Show();
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        const QString scoreLine = U_Res->Label1->Caption();
+        const QString gradeLine = U_Res->Label2->Caption();
+        const auto answerAllRight = [] {
+            for (int n = 1; n <= quiz::QuestionCount; ++n)
+                U_Test->RadioGroup[n - 1]->SetItemIndex(answerkey::RightChoice[n - 1]);
+        };
+        const auto closeBox = [] { U_Test->windowHandle()->close(); };
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                QCOMPARE(int(LastScore), 0);
+                answerAllRight();
+                closeBox();
+            });
+        QCOMPARE(int(LastScore), 0);
+        QCOMPARE(U_Res->Label1->Caption(), scoreLine);
+        QCOMPARE(U_Res->Label2->Caption(), gradeLine);
+
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [] {
+                U_Test->RadioGroup[0]->SetItemIndex(answerkey::RightChoice[0]);
+                pupil::WhileModal(
+                    U_Res, [] { pupil::Press(Qt::Key_Escape); },
+                    [] { pupil::Press(Qt::Key_Return); });
+            });
+        QCOMPARE(int(LastScore), 1);
+
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                QCOMPARE(int(LastScore), 1);
+                answerAllRight();
+                closeBox();
+            });
+        QCOMPARE(int(LastScore), 1);
+        QCOMPARE(U_Res->Label1->Caption(), QString("Ваш балл 1"));
+        Form1->Hide();
+    }
 };
 
 QTEST_MAIN(TestTitleAndResults)

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formlib/form/windowmanagerframe.h"
+
+#include "formlib/form/windowsystem.h"
+#include "formlib/form/x11connection.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
+
+namespace formlib {
+
+namespace {
+
+#if QT_CONFIG(xcb)
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+
+// The frame as the X11 window manager announces it, in screen pixels: Qt rounds its own
+// figure to logical pixels, which at scale 2 loses a pixel of every odd border.
+std::optional<QMargins> AnnouncedFrame(const QWidget& window)
+{
+    xcb_connection_t* const connection = X11Connection();
+    if (!connection)
+        return std::nullopt;
+    static constexpr char name[] = "_NET_FRAME_EXTENTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
+    if (!atom || atom->atom == XCB_ATOM_NONE)
+        return std::nullopt;
+    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
+        xcb_get_property_reply(connection,
+                               xcb_get_property(connection, false, xcb_window_t(window.winId()),
+                                                atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return std::nullopt;
+    const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+}
+#else
+std::optional<QMargins> AnnouncedFrame(const QWidget&)
+{
+    return std::nullopt;
+}
+#endif
+
+} // namespace
+
+QSize WindowManagerFrame(const QWidget& window)
+{
+    const QSize logical = window.frameGeometry().size() - window.size();
+    if (logical.isNull() || OnWayland())
+        return logical;
+    if (const std::optional<QMargins> frame = AnnouncedFrame(window))
+        return QSize(frame->left() + frame->right(), frame->top() + frame->bottom());
+    // Elsewhere Qt's figure is all there is: each border back in screen pixels.
+    const qreal ratio = window.devicePixelRatioF();
+    const QMargins m = window.windowHandle()->frameMargins();
+    const auto pixels = [ratio](int border) { return qRound(border * ratio); };
+    return QSize(pixels(m.left()) + pixels(m.right()), pixels(m.top()) + pixels(m.bottom()));
+}
+
+} // namespace formlib
