@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A minimised test window on X11 under openbox comes back whenever the title window it blocks is
-// in sight, however the minimising and the restoring cross, however often: what the window
+// in sight (brought back from a task bar where openbox minimised the two together), however the minimising and the restoring cross, however often: what the window
 // system shows decides, not Qt's record of the state.
 #include "formlib/form/tform.h"
 #include "pupil.h"
@@ -35,26 +35,36 @@ bool Viewable(const QWidget* window)
     return viewable;
 }
 
-// Asks the window manager to minimise a window as another program (a task bar, xdotool) asks
-// it: Qt learns of it only from the window manager.
-void MinimiseFromOutside(const QWidget* window)
+// Sends the window manager a request about a window as another program (a task bar, xdotool)
+// sends it: Qt learns of its outcome only from the window manager.
+void AskFromOutside(const QWidget* window, const char* request, quint32 argument)
 {
     xcb_connection_t* const c = Connection();
-    static constexpr char name[] = "WM_CHANGE_STATE";
-    xcb_intern_atom_reply_t* const atom =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, sizeof name - 1, name), nullptr);
+    xcb_intern_atom_reply_t* const atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, false, uint16_t(qstrlen(request)), request), nullptr);
     QVERIFY(atom);
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = xcb_window_t(window->winId());
     message.type = atom->atom;
-    message.data.data32[0] = 3; // IconicState
+    message.data.data32[0] = argument;
     std::free(atom);
     xcb_send_event(c, false, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(c);
+}
+
+void MinimiseFromOutside(const QWidget* window)
+{
+    AskFromOutside(window, "WM_CHANGE_STATE", 3); // IconicState
+}
+
+// As a task bar brings a window back.
+void ActivateFromOutside(const QWidget* window)
+{
+    AskFromOutside(window, "_NET_ACTIVE_WINDOW", 2); // asked for by a pager or task bar
 }
 
 // Back on the screen as the X server and Qt both see it.
@@ -157,6 +167,10 @@ private slots:
                 }
                 // Time for the window manager to act on all of them.
                 QTest::qWait(100);
+                // The test window is tied to the title window, and openbox minimises the two
+                // together: the pupil brings the title window back from the task bar.
+                if (!Viewable(Form1))
+                    ActivateFromOutside(Form1);
                 QElapsedTimer clock;
                 clock.start();
                 while (!InSight(U_Test) && clock.elapsed() < 5000)
