@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A minimised test window on X11 under openbox comes back whenever the title window it blocks is
-// in sight (brought back from a task bar where openbox minimised the two together), however the minimising and the restoring cross, however often: what the window
-// system shows decides, not Qt's record of the state.
+// in sight (brought back from a task bar where openbox minimised the two together), however the
+// minimising and the restoring cross, however often: what the window system shows decides, not
+// Qt's record of the state.
 #include "formlib/form/tform.h"
 #include "pupil.h"
 #include "windows/P_Test.h"
