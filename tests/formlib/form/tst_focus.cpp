@@ -27,6 +27,8 @@ class TestFocus : public QObject {
 private slots:
     void focusOnActivation_data();
     void focusOnActivation();
+    void firstFocusSkipsWhatCannotTakeIt_data();
+    void firstFocusSkipsWhatCannotTakeIt();
     void hiddenWindowKeepsFocus();
     void lateActivationOfHiddenWindowKeepsFocus();
     void tabFromTabStripGoesToChosenChoice();
@@ -69,6 +71,29 @@ void TestFocus::focusOnActivation()
     QCOMPARE(QApplication::focusWidget(), expected == "Second"
                                               ? form.Get<formlib::TButton>("Third")
                                               : form.Get<formlib::TButton>("Second"));
+}
+
+void TestFocus::firstFocusSkipsWhatCannotTakeIt_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a disabled button") << Button("Off", "    Enabled = False\n    TabOrder = 0\n");
+    QTest::newRow("a hidden button") << Button("Off", "    Visible = False\n    TabOrder = 0\n");
+    QTest::newRow("a button on a disabled panel")
+        << "  object Holder: TPanel\n    Enabled = False\n    TabOrder = 0\n" + Button("Off") +
+               "  end\n";
+}
+
+// The first control by TabOrder gets the focus on activation unless it cannot take it; the
+// one made first is last in TabOrder, so Qt's own choice would differ.
+void TestFocus::firstFocusSkipsWhatCannotTakeIt()
+{
+    QFETCH(QString, first);
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("Late", "    Left = 200\n    TabOrder = 2\n") +
+              first + Button("Next", "    Left = 100\n    TabOrder = 1\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Next"));
 }
 
 void TestFocus::hiddenWindowKeepsFocus()

@@ -61,6 +61,7 @@ private slots:
     void hostileIntegers_data();
     void hostileIntegers();
     void integersAtTheirLimitsLoad();
+    void namesAndValuesInAnyCase();
 };
 
 void TestLoading::loadsAndBindsEverything()
@@ -334,10 +335,13 @@ void TestLoading::hostileIntegers_data()
          "integer out of range (0 to 255)"},
         {"modal result of the int maximum", "TButton", "ModalResult", "2147483647",
          "integer out of range (0 to 255)"},
+        {"modal result one past the limit", "TButton", "ModalResult", "256",
+         "integer out of range (0 to 255)"},
         {"item index of the int minimum", "TRadioGroup", "ItemIndex", "-2147483648",
          "integer out of range (-1 to 32767)"},
         {"columns past the int", "TRadioGroup", "Columns", "2147483648", size},
         {"colour of all bits", "TPanel", "Color", "$FFFFFFFF", "colour out of range"},
+        {"colour one past white", "TPanel", "Color", "$1000000", "colour out of range"},
         {"font colour of the int minimum", "TLabel", "Font.Color", "-2147483648",
          "colour out of range"},
         {"pixels per inch past the int", form, "PixelsPerInch", "2147483648", position},
@@ -375,7 +379,9 @@ void TestLoading::integersAtTheirLimitsLoad()
 {
     TestForm form;
     form.Load("object F: TTestForm\n  Left = -32767\n  Top = 32767\n  Font.Height = -1000\n"
-              "  object P: TPanel\n    Width = 32767\n    BorderWidth = 32767\n  end\n"
+              "  object P: TPanel\n    Width = 32767\n    BorderWidth = 32767\n"
+              "    Color = $FFFFFF\n  end\n"
+              "  object L: TLabel\n    Font.Color = 0\n    Color = 0\n  end\n"
               "  object B: TButton\n    Font.Height = 1000\n    ModalResult = 255\n"
               "    TabOrder = 32767\n  end\nend");
     QCOMPARE(form.pos(), QPoint(-32767, 32767));
@@ -384,6 +390,35 @@ void TestLoading::integersAtTheirLimitsLoad()
     QCOMPARE(form.Get<formlib::TPanel>("P")->width(), 32767);
     QCOMPARE(form.Get<formlib::TButton>("B")->ModalResult(), 255);
     QCOMPARE(form.Get<formlib::TButton>("B")->TabOrder(), 32767);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->palette().color(QPalette::Window), QColor(Qt::white));
+    const QPalette label = form.Get<formlib::TLabel>("L")->palette();
+    QCOMPARE(label.color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(label.color(QPalette::Window), QColor(Qt::black));
+}
+
+// Property names, enumeration and set names, True and False and the names of other controls
+// are read in any case, as the classic reader reads them.
+void TestLoading::namesAndValuesInAnyCase()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  clientwidth = 320\n  BORDERSTYLE = BSDIALOG\n"
+              "  keypreview = TRUE\n"
+              "  object L: TLabel\n    CAPTION = 'x'\n    font.height = -20\n"
+              "    FONT.STYLE = [FSBOLD]\n    focuscontrol = g\n  end\n"
+              "  object G: TRadioGroup\n    ITEMS.STRINGS = ('a' 'b')\n    itemindex = 1\n"
+              "    visible = false\n  end\nend");
+    QCOMPARE(form.ClientWidth(), 320);
+    QCOMPARE(form.BorderStyle(), formlib::FormFrame::TBorderStyle::bsDialog);
+    QVERIFY(form.KeyPreview());
+    auto* label = form.Get<formlib::TLabel>("L");
+    QCOMPARE(label->Caption(), QString("x"));
+    QCOMPARE(label->font().pixelSize(), 20);
+    QVERIFY(label->font().bold());
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QCOMPARE(label->FocusControl(), group);
+    QCOMPARE(group->Items(), QStringList({"a", "b"}));
+    QCOMPARE(group->ItemIndex(), 1);
+    QVERIFY(group->isHidden());
 }
 
 QTEST_MAIN(TestLoading)
