@@ -137,6 +137,9 @@ void TestDefinition::unreadableDefinitions_data()
     QTest::newRow("text after end") << head + "end\nend\n"
                                     << 3 << ""
                                     << "text after the final end";
+    QTest::newRow("string broken across lines")
+        << head + "  Caption = 'abc\n    def'\nend" << 2 << "Caption"
+        << "unterminated string";
     QTest::newRow("dot not followed by a name") << head + "  Left = a.5\nend" << 2 << ""
                                                 << "unexpected character '.'";
     QTest::newRow("digits run into letters") << head + "  Left = 12abc\nend" << 2 << "Left"
