@@ -55,6 +55,8 @@ class TestLoading : public QObject {
 private slots:
     void loadsAndBindsEverything();
     void fontInheritance();
+    void fontStyles_data();
+    void fontStyles();
     void fontColorAndColor();
     void brokenDefinitions_data();
     void brokenDefinitions();
@@ -142,6 +144,31 @@ void TestLoading::fontColorAndColor()
              QColor(Qt::red));
     QCOMPARE(form.Get<formlib::TPanel>("P")->palette().color(QPalette::Window), QColor(Qt::blue));
     QCOMPARE(form.Get<formlib::TPanel>("Q")->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// Each style on its own, so that no style can stand in for another.
+void TestLoading::fontStyles_data()
+{
+    QTest::addColumn<QString>("styles");
+    QTest::addColumn<QList<bool>>("set"); // bold, italic, underline, strike-out
+    QTest::newRow("none") << "[]" << QList<bool>{false, false, false, false};
+    QTest::newRow("bold") << "[fsBold]" << QList<bool>{true, false, false, false};
+    QTest::newRow("italic") << "[fsItalic]" << QList<bool>{false, true, false, false};
+    QTest::newRow("underline") << "[fsUnderline]" << QList<bool>{false, false, true, false};
+    QTest::newRow("strike-out") << "[fsStrikeOut]" << QList<bool>{false, false, false, true};
+    QTest::newRow("all, in another order")
+        << "[fsStrikeOut, fsItalic, fsUnderline, fsBold]" << QList<bool>{true, true, true, true};
+}
+
+void TestLoading::fontStyles()
+{
+    QFETCH(QString, styles);
+    QFETCH(QList<bool>, set);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object L: TLabel\n    Font.Style = " + styles +
+              "\n  end\nend");
+    const QFont font = form.Get<formlib::TLabel>("L")->font();
+    QCOMPARE((QList<bool>{font.bold(), font.italic(), font.underline(), font.strikeOut()}), set);
 }
 
 void TestLoading::brokenDefinitions_data()
