@@ -34,6 +34,8 @@ dpkg-deb -f "$deb" Depends Recommends
 
 # The package's files as installed, without the folders.
 mapfile -t files < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./|/|; /[^/]$/p')
+# An empty list would let every check of the files below pass without looking at one.
+grep -qx /usr/bin/chemtest <<<"$(printf '%s\n' "${files[@]}")" || die "$deb holds no /usr/bin/chemtest"
 package_installed()
 {
     dpkg-query -W -f='${Status}' chemtest 2>/dev/null | grep -qv '^unknown ok not-installed'
@@ -60,14 +62,17 @@ trap 'exit 1' INT TERM
 # The libraries are all in the system's folders, so a run path could only point into a build.
 no_run_path()
 {
-    ! readelf -d "$1" | grep -E 'RPATH|RUNPATH' || die "$1 has a run path"
+    local dynamic
+    dynamic=$(readelf -d "$1") || die "readelf cannot read $1"
+    ! grep -E 'RPATH|RUNPATH' <<<"$dynamic" || die "$1 has a run path"
 }
 
 # dpkg -i installs nothing else: a dependency this machine lacks stops it, loudly.
 installed=yes
 "${sudo[@]}" dpkg -i "$deb"
 no_run_path /usr/bin/chemtest
-! readelf -S /usr/bin/chemtest | grep -E '\.(symtab|debug_)' || die "/usr/bin/chemtest is not stripped"
+sections=$(readelf -S /usr/bin/chemtest) || die "readelf cannot read /usr/bin/chemtest"
+! grep -E '\.(symtab|debug_)' <<<"$sections" || die "/usr/bin/chemtest is not stripped"
 
 title_id()
 {

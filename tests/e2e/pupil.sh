@@ -22,7 +22,7 @@ for tool in "${xsession_tools[@]}" import convert tesseract; do
         exit 1
     }
 done
-tesseract --list-langs 2>/dev/null | grep -qx rus || {
+grep -qx rus <<<"$(tesseract --list-langs 2>/dev/null)" || {
     echo "tesseract has no Russian (needs the Debian packages $packages)"
     exit 1
 }
@@ -118,6 +118,16 @@ active()
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
 }
 
+# Succeeds when every argument is a decimal integer. Arithmetic on anything else makes bash
+# drop the whole command it is part of, check and "|| fail" with it, and go on as if it passed.
+integers()
+{
+    local n
+    for n in "$@"; do
+        [[ $n =~ ^-?[0-9]+$ ]] || return 1
+    done
+}
+
 # Sets fx, fy, fw, fh to the outer frame of window $1 on the screen: its client area widened by
 # openbox's frame extents.
 frame()
@@ -128,7 +138,7 @@ frame()
         /Absolute upper-left Y/ { y = $4 } /^ +Width:/ { w = $2 } /^ +Height:/ { h = $2 }
         END { print x, y, w, h }')
     read -r l r t b < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
-    [ -n "$b" ] || return 1
+    integers "$x" "$y" "$w" "$h" "$l" "$r" "$t" "$b" || return 1
     fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
 }
 
@@ -166,9 +176,9 @@ on_top()
 {
     local id top
     id=$(window "$1") || return 1
-    top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*[ ,]//')
-    detail="the topmost window is $top, \"$1\" is $(printf '0x%x' "$id")"
-    [ $((top)) -eq "$id" ]
+    top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*[ ,]\(0x[0-9a-f]*\)$/\1/p')
+    detail="the topmost window is ${top:-none}, \"$1\" is $(printf '0x%x' "$id")"
+    [ -n "$top" ] && [ $((top)) -eq "$id" ]
 }
 
 # Window $1 asks for a dialog's frame with neither a minimise nor a maximise box: its window
@@ -177,13 +187,17 @@ on_top()
 # back itself), and maximising to any window that can be resized.
 asks_no_min_max()
 {
-    local id flags functions decorations
+    local id types hints flags functions decorations n='(0x[0-9a-f]+|[0-9]+)' five
     id=$(window "$1") || return 1
-    detail="\"$1\" is no dialog"
-    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q '= _NET_WM_WINDOW_TYPE_DIALOG' || return 1
-    read -r flags functions decorations < <(xprop -id "$id" _MOTIF_WM_HINTS |
-        sed -n 's/.*= //; s/,//gp')
-    detail="the Motif hints of \"$1\" read flags $flags, functions $functions, decorations $decorations"
+    types=$(xprop -id "$id" _NET_WM_WINDOW_TYPE) || return 1
+    detail="\"$1\" is no dialog: $types"
+    [[ $types == *"= _NET_WM_WINDOW_TYPE_DIALOG"* ]] || return 1
+    hints=$(xprop -id "$id" _MOTIF_WM_HINTS) || return 1
+    detail="the Motif hints of \"$1\" read: $hints"
+    # Five fields: flags, functions, decorations, input mode, status.
+    five="= $n, $n, $n, $n, $n\$"
+    [[ $hints =~ $five ]] || return 1
+    flags=${BASH_REMATCH[1]} functions=${BASH_REMATCH[2]} decorations=${BASH_REMATCH[3]}
     # Functions: all 0x1, minimise 0x8, maximise 0x10; decorations: all 0x1, minimise 0x20,
     # maximise 0x40.
     [ $((flags & 3)) -eq 3 ] && [ $((functions & 0x19)) -eq 0 ] && [ $((decorations & 0x61)) -eq 0 ]
@@ -194,8 +208,9 @@ no_maximise_offered()
 {
     local id
     id=$(window "$1") || return 1
-    detail=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS)
-    ! grep -q MAXIMIZE <<<"$detail"
+    detail=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS) || return 1
+    # A window without the property has not been taken in by the window manager yet.
+    [[ $detail == *"_NET_WM_ACTION_CLOSE"* ]] && [[ $detail != *MAXIMIZE* ]]
 }
 
 # Clicks at $2, $3 inside window $1's client area.
@@ -423,7 +438,7 @@ back_at_title
 press space
 expect "\"$test_window\" on the screen after space on \"Начать\"" shown "$test_window"
 expect "\"$test_window\" where the first test left it" centred "$test_window"
-frame "$test_window"
+frame "$test_window" || fail "\"$test_window\" on the screen to drag"
 drag "$test_window" -200 -150
 expect "\"$test_window\" dragged to $((fx - 200)),$((fy - 150))" \
     placed "$test_window" $((fx - 200)) $((fy - 150))

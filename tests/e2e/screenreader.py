@@ -17,6 +17,7 @@ TITLE_WINDOW = "Тест по химии КСОШ №3"
 TEST_WINDOW = "Тальмина Р.А."
 RESULTS_WINDOW = "Результат"
 PANEL = "Кедровская средне общеобразовательная школа №3"
+PICTURE = "Модель атома натрия над периодической таблицей"
 PAGE_1 = "В 1"
 QUESTION_1 = "Символ химического элемента калия:"
 CHOICES_1 = ["K", "Ca", "Kr", "Cd"]
@@ -126,8 +127,8 @@ def main():
         fail(f'the panel caption "{PANEL}" as a label')
     read("panel", f"{panel.getRoleName()} {panel.name!r}")
     picture = search(title, lambda acc: acc.getRoleName() == "image")
-    if picture is None or not picture.description:
-        fail("the picture as an image with a description")
+    if picture is None or picture.description != PICTURE:
+        fail(f'the picture as an image described as "{PICTURE}"')
     read("picture", f"{picture.getRoleName()} {picture.description!r}")
 
     press("Начать", title)

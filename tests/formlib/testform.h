@@ -11,16 +11,28 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QTest>
 #include <memory>
+#include <source_location>
+#include <vector>
 
 class TestForm : public formlib::TForm {
 public:
     static constexpr const char* ClassName = "TTestForm";
 
-    template <class T> T* Get(const QString& name) const
+    // A name the definition does not store (or a control of another class) fails the test
+    // where it is asked for; the test then runs on against a stand-in instead of crashing.
+    template <class T>
+    T* Get(const QString& name, std::source_location where = std::source_location::current()) const
     {
-        T* control = qobject_cast<T*>(controls_.value(name).data());
-        Q_ASSERT_X(control, "TestForm::Get", qPrintable(name));
+        if (T* control = qobject_cast<T*>(controls_.value(name).data()))
+            return control;
+        const QString message =
+            QString("the form has no %1 named %2").arg(T::staticMetaObject.className(), name);
+        QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+        auto standIn = std::make_unique<T>();
+        T* const control = standIn.get();
+        standIns_.push_back(std::move(standIn));
         return control;
     }
     void OnNotify(const QString& name, formlib::TNotifyEvent handler) { notify_[name] = handler; }
@@ -65,4 +77,5 @@ private:
     QHash<QString, QPointer<QObject>> controls_;
     QHash<QString, formlib::TNotifyEvent> notify_;
     QHash<QString, formlib::TKeyEvent> key_;
+    mutable std::vector<std::unique_ptr<QObject>> standIns_;
 };

@@ -5,7 +5,6 @@
 // reach ("Начать", "Результат", the test window's close box) is on the screen wherever the
 // window can lie whole.
 #include "formlib/controls/tbutton.h"
-#include "formlib/form/formframe.h"
 #include "pupil.h"
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
@@ -14,6 +13,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -86,10 +86,13 @@ private slots:
         pupil::WhileModal(
             U_Test, [] { pupil::Click(Form1->Button2); },
             [] {
-                const QPoint centred = formlib::ScreenCenterPosition(
-                    QGuiApplication::primaryScreen()->geometry().size(),
-                    U_Test->frameGeometry().size());
-                CheckPlacement({U_Test, centred});
+                // Centred on the whole screen: half of what the frame leaves free on each
+                // axis, none where it leaves none.
+                const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+                const QSize outer = U_Test->frameGeometry().size();
+                CheckPlacement({U_Test,
+                                {std::max(0, (screen.width() - outer.width()) / 2),
+                                 std::max(0, (screen.height() - outer.height()) / 2)}});
                 CheckOnScreen(U_Test->OKBtn);
                 const QRect frame = U_Test->frameGeometry();
                 // The close box sits at the right end of the title bar, inside the frame.

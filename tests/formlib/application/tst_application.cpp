@@ -209,7 +209,7 @@ void TestApplication::throwingHandlerShowsBoxAndLoopGoesOn()
     QCOMPARE(second->ShowModal(), formlib::mrOk);
     QVERIFY(boomReturned);
     QCOMPARE(box.text, QString::fromUtf8("Нет файла."));
-    QCOMPARE(box.caption, formlib::Application->Title());
+    QCOMPARE(box.caption, QString("tst_formlib_application"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }

@@ -61,6 +61,7 @@ private slots:
     void integerColors();
     void jpegPicture();
     void panelAlignsChildren();
+    void panelAlignsTopAndBottomBeforeSides();
     void pageControl();
 };
 
@@ -357,6 +358,28 @@ void TestControls::panelAlignsChildren()
     // A raised bevel takes a pixel more.
     panel->SetBevelOuter(formlib::TBevelCut::bvRaised);
     QCOMPARE(form.Get<formlib::TPanel>("Fill")->geometry(), QRect(6, 6, 288, 158));
+}
+
+// Top and bottom take the whole width before left and right take what height is left, and
+// the client gets the rest; a hidden child takes no room.
+void TestControls::panelAlignsTopAndBottomBeforeSides()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object P: TPanel\n    Width = 200\n    Height = 100\n"
+              "    BevelOuter = bvNone\n    Caption = ''\n"
+              "    object Side: TPanel\n      Width = 20\n      Align = alLeft\n    end\n"
+              "    object Right: TPanel\n      Width = 30\n      Align = alRight\n    end\n"
+              "    object Head: TPanel\n      Height = 10\n      Align = alTop\n    end\n"
+              "    object Gone: TPanel\n      Height = 50\n      Align = alTop\n"
+              "      Visible = False\n    end\n"
+              "    object Foot: TPanel\n      Height = 15\n      Align = alBottom\n    end\n"
+              "    object Fill: TPanel\n      Align = alClient\n    end\n"
+              "  end\nend");
+    QCOMPARE(form.Get<formlib::TPanel>("Head")->geometry(), QRect(0, 0, 200, 10));
+    QCOMPARE(form.Get<formlib::TPanel>("Foot")->geometry(), QRect(0, 85, 200, 15));
+    QCOMPARE(form.Get<formlib::TPanel>("Side")->geometry(), QRect(0, 10, 20, 75));
+    QCOMPARE(form.Get<formlib::TPanel>("Right")->geometry(), QRect(170, 10, 30, 75));
+    QCOMPARE(form.Get<formlib::TPanel>("Fill")->geometry(), QRect(20, 10, 150, 75));
 }
 
 void TestControls::pageControl()

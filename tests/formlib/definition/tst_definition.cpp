@@ -6,6 +6,7 @@
 #include "sampledefinition.h"
 
 #include <QtTest>
+#include <limits>
 
 class TestDefinition : public QObject {
     Q_OBJECT
@@ -19,6 +20,8 @@ private slots:
     void hostileDefinitions();
     void nestingUpToTheLimitParses();
     void characterCodesBeyondSixteenBits();
+    void lastValuesBeforeTheLimits_data();
+    void lastValuesBeforeTheLimits();
 };
 
 namespace {
@@ -49,11 +52,14 @@ void TestDefinition::valueKinds()
                                  "  F = [fsBold, fsItalic]\n"
                                  "  L = (\n    'one'\n    'two' + 'three')\n"
                                  "  B = {\n    0A54\n    ff}\n"
+                                 "  X = $9aF\n"
+                                 "  J = 'a' + 'b' +\n    'c'\n"
+                                 "  D = {09fA}\n"
                                  "end\n",
                                  "KINDS");
     using Kind = formlib::DefinitionValue::Kind;
     const std::vector<formlib::DefinitionProperty>& p = root.properties;
-    QCOMPARE(p.size(), 9u);
+    QCOMPARE(p.size(), 12u);
     QCOMPARE(p[0].value.kind, Kind::Integer);
     QCOMPARE(p[0].value.integer, -42);
     QCOMPARE(p[1].value.integer, 31);
@@ -70,6 +76,9 @@ void TestDefinition::valueKinds()
     QCOMPARE(p[8].value.kind, Kind::Binary);
     QCOMPARE(p[8].value.data, QByteArray::fromHex("0A54FF"));
     QCOMPARE(p[8].line, 13);
+    QCOMPARE(p[9].value.integer, 0x9AF);
+    QCOMPARE(p[10].value.text, QString("abc"));
+    QCOMPARE(p[11].value.data, QByteArray::fromHex("09FA"));
 }
 
 void TestDefinition::objectTree()
@@ -128,6 +137,32 @@ void TestDefinition::unreadableDefinitions_data()
     QTest::newRow("text after end") << head + "end\nend\n"
                                     << 3 << ""
                                     << "text after the final end";
+    QTest::newRow("string broken across lines")
+        << head + "  Caption = 'abc\n    def'\nend" << 2 << "Caption"
+        << "unterminated string";
+    QTest::newRow("dot not followed by a name") << head + "  Left = a.5\nend" << 2 << ""
+                                                << "unexpected character '.'";
+    QTest::newRow("digits run into letters") << head + "  Left = 12abc\nend" << 2 << "Left"
+                                             << "malformed number";
+    QTest::newRow("hex digits run into letters") << head + "  Left = $1G\nend" << 2 << "Left"
+                                                 << "malformed number";
+    QTest::newRow("minus without digits") << head + "  Left = -\nend" << 2 << "Left"
+                                          << "expected digits";
+    QTest::newRow("dollar without digits") << head + "  Left = $\nend" << 2 << "Left"
+                                           << "expected digits";
+    QTest::newRow("character code without digits") << head + "  Caption = #\nend" << 2 << "Caption"
+                                                   << "malformed character code";
+    QTest::newRow("string cut at the text's end") << head + "  Caption = 'abc" << 2 << "Caption"
+                                                  << "unterminated string";
+    QTest::newRow("number in a string list")
+        << head + "  Items.Strings = (\n    'a'\n    5)\nend" << 4 << "Items.Strings"
+        << "expected a string or ')'";
+    QTest::newRow("binary data cut at the text's end")
+        << head + "  Picture.Data = {\n    0A54" << 3 << "Picture.Data"
+        << "unterminated binary data";
+    QTest::newRow("letter in binary data")
+        << head + "  Picture.Data = {\n    0A G4}\nend" << 3 << "Picture.Data"
+        << "unexpected character 'G' in binary data";
 }
 
 void TestDefinition::unreadableDefinitions()
@@ -182,6 +217,17 @@ void TestDefinition::hostileDefinitions_data()
     QTest::newRow("most negative 64-bit integer") << head + "  Left = -9223372036854775808\nend\n"
                                                   << 2 << "Left"
                                                   << "integer out of range";
+    QTest::newRow("one past the largest 64-bit integer")
+        << head + "  Left = 9223372036854775808\nend\n"
+        << 2 << "Left"
+        << "integer out of range";
+    QTest::newRow("hex one past the largest 64-bit integer")
+        << head + "  Left = $8000000000000000\nend\n"
+        << 2 << "Left"
+        << "integer out of range";
+    QTest::newRow("UTF-8 one past Unicode") << head + "  Caption = '\xf4\x90\x80\x80'\nend\n"
+                                            << 2 << ""
+                                            << "not valid UTF-8";
     QTest::newRow("lone high surrogate code") << head + "  Caption = 'a'#55357'b'\nend\n"
                                               << 2 << "Caption"
                                               << "a character code is half of a surrogate pair";
@@ -236,6 +282,43 @@ void TestDefinition::characterCodesBeyondSixteenBits()
     QCOMPARE(root.name, QString("Sample"));
     QCOMPARE(root.properties.at(0).value.text, QString::fromUtf8("\xd0\xa2\xf0\x9f\x98\x80"));
     QCOMPARE(root.properties.at(1).value.text, QString::fromUtf8("x\xf0\x9f\x98\x80"));
+}
+
+// The other side of each limit in hostileDefinitions: the last value that is still read.
+void TestDefinition::lastValuesBeforeTheLimits_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<qint64>("integer");
+    QTest::addColumn<QString>("text");
+
+    const qint64 largest = std::numeric_limits<qint64>::max();
+    QTest::newRow("largest 64-bit integer")
+        << QByteArray("9223372036854775807") << largest << QString();
+    QTest::newRow("largest 64-bit integer in hex")
+        << QByteArray("$7FFFFFFFFFFFFFFF") << largest << QString();
+    QTest::newRow("least 64-bit integer but one")
+        << QByteArray("-9223372036854775807") << -largest << QString();
+    const QString top = QString::fromUcs4(U"\U0010FFFF", 1);
+    QTest::newRow("top of Unicode as a character code") << QByteArray("#1114111") << 0ll << top;
+    QTest::newRow("top of Unicode as UTF-8") << QByteArray("'\xf4\x8f\xbf\xbf'") << 0ll << top;
+}
+
+void TestDefinition::lastValuesBeforeTheLimits()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(qint64, integer);
+    QFETCH(QString, text);
+    const formlib::DefinitionObject root = formlib::ParseDefinition(
+        formlib::DecodeDefinition("object A: TA\n  V = " + value + "\nend\n", "TLIMITS"),
+        "TLIMITS");
+    const formlib::DefinitionValue& v = root.properties.at(0).value;
+    if (text.isEmpty()) {
+        QCOMPARE(v.kind, formlib::DefinitionValue::Kind::Integer);
+        QCOMPARE(v.integer, integer);
+    } else {
+        QCOMPARE(v.kind, formlib::DefinitionValue::Kind::String);
+        QCOMPARE(v.text, text);
+    }
 }
 
 QTEST_MAIN(TestDefinition)

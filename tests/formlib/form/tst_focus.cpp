@@ -27,6 +27,10 @@ class TestFocus : public QObject {
 private slots:
     void focusOnActivation_data();
     void focusOnActivation();
+    void firstFocusSkipsWhatCannotTakeIt_data();
+    void firstFocusSkipsWhatCannotTakeIt();
+    void noTabStopTakesNoTabFocus();
+    void tabStripWithoutTabStopHandsOnToFrontPage();
     void hiddenWindowKeepsFocus();
     void lateActivationOfHiddenWindowKeepsFocus();
     void tabFromTabStripGoesToChosenChoice();
@@ -69,6 +73,67 @@ void TestFocus::focusOnActivation()
     QCOMPARE(QApplication::focusWidget(), expected == "Second"
                                               ? form.Get<formlib::TButton>("Third")
                                               : form.Get<formlib::TButton>("Second"));
+}
+
+void TestFocus::firstFocusSkipsWhatCannotTakeIt_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("a disabled button") << Button("Off", "    Enabled = False\n    TabOrder = 0\n");
+    QTest::newRow("a hidden button") << Button("Off", "    Visible = False\n    TabOrder = 0\n");
+    QTest::newRow("a button on a disabled panel")
+        << "  object Holder: TPanel\n    Enabled = False\n    TabOrder = 0\n" + Button("Off") +
+               "  end\n";
+}
+
+// The first control by TabOrder gets the focus on activation unless it cannot take it; the
+// one made first is last in TabOrder, so Qt's own choice would differ.
+void TestFocus::firstFocusSkipsWhatCannotTakeIt()
+{
+    QFETCH(QString, first);
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("Late", "    Left = 200\n    TabOrder = 2\n") +
+              first + Button("Next", "    Left = 100\n    TabOrder = 1\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Next"));
+}
+
+// TabStop = False keeps a button, a radio group's chosen choice and a tab strip out of the
+// Tab order; the one control left takes the focus and keeps it on Tab.
+void TestFocus::noTabStopTakesNoTabFocus()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("Off", "    TabStop = False\n    TabOrder = 0\n") +
+              "  object G: TRadioGroup\n    Top = 30\n    Height = 60\n    TabOrder = 1\n"
+              "    TabStop = False\n    ItemIndex = 0\n    Items.Strings = ('a' 'b')\n  end\n"
+              "  object PC: TPageControl\n    Top = 100\n    Width = 200\n    Height = 80\n"
+              "    TabOrder = 2\n    TabStop = False\n"
+              "    object P1: TTabSheet\n      Caption = 'One'\n    end\n  end\n" +
+              Button("Last", "    Left = 100\n    TabOrder = 3\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Last"));
+    KeyToFocus(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Last"));
+    KeyToFocus(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Last"));
+}
+
+// A tab strip that is no Tab stop leads the focus on activation into the page in front, not
+// into the first page.
+void TestFocus::tabStripWithoutTabStopHandsOnToFrontPage()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n"
+              "  object PC: TPageControl\n    Width = 200\n    Height = 120\n    TabStop = False\n"
+              "    ActivePage = P2\n"
+              "    object P1: TTabSheet\n      Caption = 'One'\n" +
+              Button("B1").replace("\n  ", "\n      ").prepend("    ") +
+              "    end\n    object P2: TTabSheet\n      Caption = 'Two'\n" +
+              Button("B2").replace("\n  ", "\n      ").prepend("    ") + "    end\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("B2"));
 }
 
 void TestFocus::hiddenWindowKeepsFocus()

@@ -117,10 +117,11 @@ void TestFrame::centredOnFirstShowOnly()
               "end");
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QCOMPARE(QPoint(form.Left(), form.Top()),
-             formlib::ScreenCenterPosition(screen, QSize(form.Width(), form.Height())));
-    QVERIFY(form.Left() > 0);
+    // The offscreen screen is 800 x 800 and draws no frame: half of 499 x 599 left free,
+    // rounded down.
+    QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+    QCOMPARE(QSize(form.Width(), form.Height()), QSize(301, 201));
+    QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(249, 299));
     form.SetLeft(10);
     form.SetTop(20);
     form.Hide();

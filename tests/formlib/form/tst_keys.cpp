@@ -21,6 +21,21 @@
 
 using namespace formtest;
 
+namespace {
+
+// The control on a panel with those settings, or, with no settings, on the form itself.
+QString OnPanel(const QString& panelSetting, const QString& control)
+{
+    if (panelSetting.isEmpty())
+        return control;
+    QString nested = control;
+    nested.replace("\n  ", "\n    ").prepend("  ");
+    return "  object Holder: TPanel\n    Top = 120\n    Width = 200\n    Height = 40\n" +
+           panelSetting + nested + "  end\n";
+}
+
+} // namespace
+
 class TestKeys : public QObject {
     Q_OBJECT
 private slots:
@@ -40,26 +55,35 @@ private slots:
 void TestKeys::escapeClicksCancelButton_data()
 {
     QTest::addColumn<QString>("cancelSetting");
+    QTest::addColumn<QString>("panelSetting");
     QTest::addColumn<QString>("focusOn");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("clicks");
 
     const QString cancel = "    Cancel = True\n";
-    QTest::newRow("plain") << cancel << "Other" << int(Qt::NoModifier) << 1;
-    QTest::newRow("from a radio choice") << cancel << "Choice" << int(Qt::NoModifier) << 1;
+    const QString none;
+    QTest::newRow("plain") << cancel << none << "Other" << int(Qt::NoModifier) << 1;
+    QTest::newRow("from a radio choice") << cancel << none << "Choice" << int(Qt::NoModifier) << 1;
     QTest::newRow("keypad flag does not count")
-        << cancel << "Other" << int(Qt::KeypadModifier) << 1;
-    QTest::newRow("shift") << cancel << "Other" << int(Qt::ShiftModifier) << 0;
-    QTest::newRow("ctrl") << cancel << "Other" << int(Qt::ControlModifier) << 0;
-    QTest::newRow("alt") << cancel << "Other" << int(Qt::AltModifier) << 0;
+        << cancel << none << "Other" << int(Qt::KeypadModifier) << 1;
+    QTest::newRow("shift") << cancel << none << "Other" << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("ctrl") << cancel << none << "Other" << int(Qt::ControlModifier) << 0;
+    QTest::newRow("alt") << cancel << none << "Other" << int(Qt::AltModifier) << 0;
     QTest::newRow("cancel button disabled") << cancel + "    Enabled = False\n"
-                                            << "Other" << int(Qt::NoModifier) << 0;
-    QTest::newRow("no cancel button") << QString() << "Other" << int(Qt::NoModifier) << 0;
+                                            << none << "Other" << int(Qt::NoModifier) << 0;
+    QTest::newRow("no cancel button") << none << none << "Other" << int(Qt::NoModifier) << 0;
+    QTest::newRow("on a panel") << cancel << "    Enabled = True\n"
+                                << "Other" << int(Qt::NoModifier) << 1;
+    QTest::newRow("on a disabled panel") << cancel << "    Enabled = False\n"
+                                         << "Other" << int(Qt::NoModifier) << 0;
+    QTest::newRow("on a hidden panel") << cancel << "    Visible = False\n"
+                                       << "Other" << int(Qt::NoModifier) << 0;
 }
 
 void TestKeys::escapeClicksCancelButton()
 {
     QFETCH(QString, cancelSetting);
+    QFETCH(QString, panelSetting);
     QFETCH(QString, focusOn);
     QFETCH(int, modifiers);
     QFETCH(int, clicks);
@@ -70,7 +94,8 @@ void TestKeys::escapeClicksCancelButton()
     form.OnNotify("CancelClick", [&] { ++cancelClicks; });
     form.OnNotify("OtherClick", [&] { ++otherClicks; });
     form.Load("object F: TTestForm\n" +
-              Button("CancelButton", cancelSetting + "    OnClick = CancelClick\n") +
+              OnPanel(panelSetting,
+                      Button("CancelButton", cancelSetting + "    OnClick = CancelClick\n")) +
               Button("Other", "    Left = 100\n    OnClick = OtherClick\n") +
               "  object G: TRadioGroup\n    Top = 40\n    Height = 80\n    ItemIndex = 0\n"
               "    Items.Strings = ('a' 'b')\n  end\nend");
@@ -112,21 +137,34 @@ void TestKeys::enterAndSpaceClickFocusedButton_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier);
-    QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-    QTest::newRow("space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    QTest::addColumn<QString>("firstSetting");
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"return", Qt::Key_Return, Qt::NoModifier},
+                {"keypad enter", Qt::Key_Enter, Qt::KeypadModifier},
+                {"space", Qt::Key_Space, Qt::NoModifier}};
+    // The focused button goes before the form's default one.
+    for (const auto& k : keys) {
+        QTest::addRow("%s", k.name) << int(k.key) << int(k.modifiers) << QString();
+        QTest::addRow("%s, the other button the default", k.name)
+            << int(k.key) << int(k.modifiers) << QString("    Default = True\n");
+    }
 }
 
 void TestKeys::enterAndSpaceClickFocusedButton()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(QString, firstSetting);
     TestForm form;
     int firstClicks = 0;
     int secondClicks = 0;
     form.OnNotify("FirstClick", [&] { ++firstClicks; });
     form.OnNotify("SecondClick", [&] { ++secondClicks; });
-    form.Load("object F: TTestForm\n" + Button("First", "    OnClick = FirstClick\n") +
+    form.Load("object F: TTestForm\n" +
+              Button("First", firstSetting + "    OnClick = FirstClick\n") +
               Button("Second", "    Left = 100\n    OnClick = SecondClick\n") + "end");
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
@@ -139,20 +177,28 @@ void TestKeys::enterAndSpaceClickFocusedButton()
 void TestKeys::enterElsewhereClicksDefaultButton_data()
 {
     QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("panelSetting");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("default button") << "    Default = True\n" << 1;
-    QTest::newRow("disabled default button") << "    Default = True\n    Enabled = False\n" << 0;
-    QTest::newRow("no default button") << "" << 0;
+    const QString def = "    Default = True\n";
+    const QString none;
+    QTest::newRow("default button") << def << none << 1;
+    QTest::newRow("disabled default button") << def + "    Enabled = False\n" << none << 0;
+    QTest::newRow("no default button") << "" << none << 0;
+    QTest::newRow("on a panel") << def << "    Enabled = True\n" << 1;
+    QTest::newRow("on a disabled panel") << def << "    Enabled = False\n" << 0;
+    QTest::newRow("on a hidden panel") << def << "    Visible = False\n" << 0;
 }
 
 void TestKeys::enterElsewhereClicksDefaultButton()
 {
     QFETCH(QString, setting);
+    QFETCH(QString, panelSetting);
     QFETCH(int, clicks);
     TestForm form;
     int defaultClicks = 0;
     form.OnNotify("DefClick", [&] { ++defaultClicks; });
-    form.Load("object F: TTestForm\n" + Button("Def", setting + "    OnClick = DefClick\n") +
+    form.Load("object F: TTestForm\n" +
+              OnPanel(panelSetting, Button("Def", setting + "    OnClick = DefClick\n")) +
               "  object G: TRadioGroup\n    Top = 40\n    Height = 80\n    ItemIndex = 0\n"
               "    Items.Strings = ('a' 'b')\n  end\nend");
     form.Show();

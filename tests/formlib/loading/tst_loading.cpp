@@ -55,6 +55,8 @@ class TestLoading : public QObject {
 private slots:
     void loadsAndBindsEverything();
     void fontInheritance();
+    void fontStyles_data();
+    void fontStyles();
     void fontColorAndColor();
     void colorAsEachClassShowsIt_data();
     void colorAsEachClassShowsIt();
@@ -63,6 +65,7 @@ private slots:
     void hostileIntegers_data();
     void hostileIntegers();
     void integersAtTheirLimitsLoad();
+    void namesAndValuesInAnyCase();
 };
 
 void TestLoading::loadsAndBindsEverything()
@@ -177,6 +180,31 @@ void TestLoading::fontColorAndColor()
              QColor(Qt::red));
     QCOMPARE(form.Get<formlib::TPanel>("P")->palette().color(QPalette::Window), QColor(Qt::blue));
     QCOMPARE(form.Get<formlib::TPanel>("Q")->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// Each style on its own, so that no style can stand in for another.
+void TestLoading::fontStyles_data()
+{
+    QTest::addColumn<QString>("styles");
+    QTest::addColumn<QList<bool>>("set"); // bold, italic, underline, strike-out
+    QTest::newRow("none") << "[]" << QList<bool>{false, false, false, false};
+    QTest::newRow("bold") << "[fsBold]" << QList<bool>{true, false, false, false};
+    QTest::newRow("italic") << "[fsItalic]" << QList<bool>{false, true, false, false};
+    QTest::newRow("underline") << "[fsUnderline]" << QList<bool>{false, false, true, false};
+    QTest::newRow("strike-out") << "[fsStrikeOut]" << QList<bool>{false, false, false, true};
+    QTest::newRow("all, in another order")
+        << "[fsStrikeOut, fsItalic, fsUnderline, fsBold]" << QList<bool>{true, true, true, true};
+}
+
+void TestLoading::fontStyles()
+{
+    QFETCH(QString, styles);
+    QFETCH(QList<bool>, set);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object L: TLabel\n    Font.Style = " + styles +
+              "\n  end\nend");
+    const QFont font = form.Get<formlib::TLabel>("L")->font();
+    QCOMPARE((QList<bool>{font.bold(), font.italic(), font.underline(), font.strikeOut()}), set);
 }
 
 void TestLoading::brokenDefinitions_data()
@@ -375,10 +403,13 @@ void TestLoading::hostileIntegers_data()
          "integer out of range (0 to 255)"},
         {"modal result of the int maximum", "TButton", "ModalResult", "2147483647",
          "integer out of range (0 to 255)"},
+        {"modal result one past the limit", "TButton", "ModalResult", "256",
+         "integer out of range (0 to 255)"},
         {"item index of the int minimum", "TRadioGroup", "ItemIndex", "-2147483648",
          "integer out of range (-1 to 32767)"},
         {"columns past the int", "TRadioGroup", "Columns", "2147483648", count},
         {"colour of all bits", "TPanel", "Color", "$FFFFFFFF", "colour out of range"},
+        {"colour one past white", "TPanel", "Color", "$1000000", "colour out of range"},
         {"font colour of the int minimum", "TLabel", "Font.Color", "-2147483648",
          "colour out of range"},
         {"pixels per inch past the int", form, "PixelsPerInch", "2147483648", position},
@@ -417,7 +448,9 @@ void TestLoading::integersAtTheirLimitsLoad()
     TestForm form;
     form.Load("object F: TTestForm\n  Left = -32767\n  Top = 32767\n  ClientWidth = 8192\n"
               "  ClientHeight = 8192\n  Font.Height = -1000\n"
-              "  object P: TPanel\n    Width = 8192\n    BorderWidth = 8192\n  end\n"
+              "  object P: TPanel\n    Width = 8192\n    BorderWidth = 8192\n"
+              "    Color = $FFFFFF\n  end\n"
+              "  object L: TLabel\n    Font.Color = 0\n    Color = 0\n  end\n"
               "  object B: TButton\n    Font.Height = 1000\n    ModalResult = 255\n"
               "    TabOrder = 32767\n  end\nend");
     QCOMPARE(form.pos(), QPoint(-32767, 32767));
@@ -427,6 +460,35 @@ void TestLoading::integersAtTheirLimitsLoad()
     QCOMPARE(form.Get<formlib::TPanel>("P")->width(), 8192);
     QCOMPARE(form.Get<formlib::TButton>("B")->ModalResult(), 255);
     QCOMPARE(form.Get<formlib::TButton>("B")->TabOrder(), 32767);
+    QCOMPARE(form.Get<formlib::TPanel>("P")->palette().color(QPalette::Window), QColor(Qt::white));
+    const QPalette label = form.Get<formlib::TLabel>("L")->palette();
+    QCOMPARE(label.color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(label.color(QPalette::Window), QColor(Qt::black));
+}
+
+// Property names, enumeration and set names, True and False and the names of other controls
+// are read in any case, as the classic reader reads them.
+void TestLoading::namesAndValuesInAnyCase()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  clientwidth = 320\n  BORDERSTYLE = BSDIALOG\n"
+              "  keypreview = TRUE\n"
+              "  object L: TLabel\n    CAPTION = 'x'\n    font.height = -20\n"
+              "    FONT.STYLE = [FSBOLD]\n    focuscontrol = g\n  end\n"
+              "  object G: TRadioGroup\n    ITEMS.STRINGS = ('a' 'b')\n    itemindex = 1\n"
+              "    visible = false\n  end\nend");
+    QCOMPARE(form.ClientWidth(), 320);
+    QCOMPARE(form.BorderStyle(), formlib::FormFrame::TBorderStyle::bsDialog);
+    QVERIFY(form.KeyPreview());
+    auto* label = form.Get<formlib::TLabel>("L");
+    QCOMPARE(label->Caption(), QString("x"));
+    QCOMPARE(label->font().pixelSize(), 20);
+    QVERIFY(label->font().bold());
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QCOMPARE(label->FocusControl(), group);
+    QCOMPARE(group->Items(), QStringList({"a", "b"}));
+    QCOMPARE(group->ItemIndex(), 1);
+    QVERIFY(group->isHidden());
 }
 
 QTEST_MAIN(TestLoading)
