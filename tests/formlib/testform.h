@@ -13,7 +13,6 @@
 #include <QPointer>
 #include <QTest>
 #include <memory>
-#include <source_location>
 #include <vector>
 
 class TestForm : public formlib::TForm {
@@ -21,15 +20,14 @@ public:
     static constexpr const char* ClassName = "TTestForm";
 
     // A name the definition does not store (or a control of another class) fails the test
-    // where it is asked for; the test then runs on against a stand-in instead of crashing.
-    template <class T>
-    T* Get(const QString& name, std::source_location where = std::source_location::current()) const
+    // function that asks for it; the test then runs on against a stand-in instead of crashing.
+    template <class T> T* Get(const QString& name) const
     {
         if (T* control = qobject_cast<T*>(controls_.value(name).data()))
             return control;
         const QString message =
             QString("the form has no %1 named %2").arg(T::staticMetaObject.className(), name);
-        QTest::qFail(qPrintable(message), where.file_name(), int(where.line()));
+        QTest::qFail(qPrintable(message), __FILE__, __LINE__);
         auto standIn = std::make_unique<T>();
         T* const control = standIn.get();
         standIns_.push_back(std::move(standIn));
