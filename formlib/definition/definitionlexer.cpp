@@ -9,6 +9,12 @@ namespace formlib {
 
 namespace {
 
+// Only ASCII digits make numbers: Qt's isDigit() takes the digits of every script.
+bool IsDecimalDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 bool IsIdentStart(QChar c)
 {
     return c.isLetter() || c == u'_';
@@ -133,7 +139,7 @@ DefinitionLexer::Token DefinitionLexer::Scan()
         t.text = Intern(QStringView(text_).sliced(start, pos_ - start));
         return t;
     }
-    if (c.isDigit() || c == u'-' || c == u'$')
+    if (IsDecimalDigit(c) || c == u'-' || c == u'$')
         return ScanNumber();
     if (c == u'\'' || c == u'#')
         return ScanString();
@@ -164,9 +170,9 @@ DefinitionLexer::Token DefinitionLexer::ScanNumber()
     const qsizetype start = pos_;
     quint64 value = 0;
     while (pos_ < text_.size()) {
-        const int digit = base == 16
-                              ? HexDigit(text_.at(pos_))
-                              : (text_.at(pos_).isDigit() ? text_.at(pos_).digitValue() : -1);
+        const int digit =
+            base == 16 ? HexDigit(text_.at(pos_))
+                       : (IsDecimalDigit(text_.at(pos_)) ? text_.at(pos_).unicode() - u'0' : -1);
         if (digit < 0)
             break;
         // Checked before it grows, so that no digit string wraps round.
@@ -214,7 +220,7 @@ DefinitionLexer::Token DefinitionLexer::ScanString()
         } else if (c == u'#') {
             ++pos_;
             const qsizetype start = pos_;
-            while (pos_ < text_.size() && text_.at(pos_).isDigit())
+            while (pos_ < text_.size() && IsDecimalDigit(text_.at(pos_)))
                 ++pos_;
             bool ok = false;
             const uint code = text_.mid(start, pos_ - start).toUInt(&ok);

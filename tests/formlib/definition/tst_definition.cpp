@@ -146,6 +146,16 @@ void TestDefinition::unreadableDefinitions_data()
                                              << "malformed number";
     QTest::newRow("hex digits run into letters") << head + "  Left = $1G\nend" << 2 << "Left"
                                                  << "malformed number";
+    // Arabic-Indic digits: Qt counts them as digits, a definition does not.
+    QTest::newRow("number of another script's digits")
+        << head + QString::fromUtf8("  Left = \u0663\nend") << 2 << "Left"
+        << QString::fromUtf8("unexpected character '\u0663'");
+    QTest::newRow("another script's digit after a digit")
+        << head + QString::fromUtf8("  Left = 1\u0663\nend") << 2 << "Left"
+        << "malformed number";
+    QTest::newRow("character code of another script's digits")
+        << head + QString::fromUtf8("  Caption = #\u0661\u0660\nend") << 2 << "Caption"
+        << "malformed character code";
     QTest::newRow("minus without digits") << head + "  Left = -\nend" << 2 << "Left"
                                           << "expected digits";
     QTest::newRow("dollar without digits") << head + "  Left = $\nend" << 2 << "Left"
