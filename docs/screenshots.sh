@@ -3,6 +3,8 @@
 # Remakes the README's screenshots from the real program on a private X server under openbox:
 # the title window, three pages of a test being answered, and the results window. Each picture
 # is the window with its frame, taken once the window has stopped changing.
+# Sources tests/e2e/xsession.sh (the X server, its window look-ups, and common.sh's poll and
+# checks).
 # usage: docs/screenshots.sh BUILD_DIR
 set -euo pipefail
 
@@ -12,12 +14,7 @@ docs=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/xsession.sh
 source "$docs/../tests/e2e/xsession.sh"
 
-for tool in "${xsession_tools[@]}" import convert; do
-    command -v "$tool" >/dev/null || {
-        echo "no $tool (needs the Debian packages xvfb openbox xdotool x11-utils imagemagick)" >&2
-        exit 1
-    }
-done
+need_tools "xvfb openbox xdotool x11-utils imagemagick" "${xsession_tools[@]}" import convert
 [ -x "$chemtest" ] || {
     echo "no program at $chemtest; build it first" >&2
     exit 1
@@ -56,22 +53,6 @@ die()
     exit 1
 }
 
-# The id of the one visible window titled exactly $1.
-client_of()
-{
-    local ids
-    ids=$(xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null) || return 1
-    [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
-    echo "$ids"
-}
-
-is_active()
-{
-    local id
-    id=$(client_of "$1") || return 1
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
-}
-
 ended()
 {
     ! kill -0 "$app_pid" 2>/dev/null
@@ -79,7 +60,7 @@ ended()
 
 is_gone()
 {
-    ! client_of "$1" >/dev/null
+    ! xsession_window "$1" >/dev/null
 }
 
 # The top-level window openbox framed window $1 in: its ancestor just below the root.
@@ -116,8 +97,8 @@ changed_and_still()
 settle()
 {
     local id frame
-    poll 10 is_active "$1" || die "\"$1\" never became active"
-    id=$(client_of "$1") || die "\"$1\" is not on the screen"
+    poll 10 xsession_active "$1" || die "\"$1\" never became active"
+    id=$(xsession_window "$1") || die "\"$1\" is not on the screen"
     frame=$(frame_of "$id") || die "\"$1\" has no frame"
     poll 10 changed_and_still "$frame" || die "\"$1\" never settled"
     mv "$work/b.ppm" "$work/settled.ppm"
@@ -142,7 +123,7 @@ answer()
 click()
 {
     local id
-    id=$(client_of "$1") || die "\"$1\" is not on the screen to click in"
+    id=$(xsession_window "$1") || die "\"$1\" is not on the screen to click in"
     xdotool mousemove --window "$id" "$2" "$3" click 1
     # Out of every picture, and off anything that shows a hover.
     xdotool mousemove 0 0
@@ -179,7 +160,7 @@ save results.png
 xdotool key Return
 poll 10 is_gone "$results_window" || die "\"$results_window\" did not close after Enter"
 poll 10 is_gone "$test_window" || die "\"$test_window\" did not close with the results"
-poll 10 is_active "$title_window" || die "\"$title_window\" not active after the test"
+poll 10 xsession_active "$title_window" || die "\"$title_window\" not active after the test"
 click "$title_window" "${exit_button[@]}"
 poll 10 ended || die "the program did not end after \"Выход\""
 status=0

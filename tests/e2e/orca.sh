@@ -5,6 +5,8 @@
 # Russian, speaking through a speech-dispatcher of this test's own whose output module writes
 # each utterance to a file, and orca.py drives the real program by keys and checks what Orca
 # says at each step. Fails, saying why, when Orca or its speech cannot start.
+# Sources xsession.sh (the X server, and common.sh's poll and checks) and accessbus.sh (the
+# private D-Bus session and its accessibility bus).
 # usage: orca.sh PATH/TO/chemtest
 set -euo pipefail
 
@@ -12,24 +14,16 @@ chemtest=${1:?usage: orca.sh PATH/TO/chemtest}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/xsession.sh
 source "$here/xsession.sh"
+# shellcheck source=tests/e2e/accessbus.sh
+source "$here/accessbus.sh"
 
 # ./dev.sh test installs these; without them the test fails rather than passing unseen.
 packages="xvfb openbox xdotool x11-utils dbus-daemon at-spi2-core orca speech-dispatcher"
-bus_launcher=/usr/libexec/at-spi-bus-launcher
 generic_module=/usr/lib/speech-dispatcher-modules/sd_generic
-python=/usr/bin/python3
-for tool in "${xsession_tools[@]}" dbus-run-session "$bus_launcher" orca speech-dispatcher \
-    "$generic_module" "$python"; do
-    command -v "$tool" >/dev/null || {
-        echo "no $tool (needs the Debian packages $packages)"
-        exit 1
-    }
-done
+need_tools "$packages" "${xsession_tools[@]}" dbus-run-session "$bus_launcher" orca \
+    speech-dispatcher "$generic_module" "$python"
 
-# Once more on a D-Bus session of its own, so that nothing reaches the caller's desktop.
-if [ -z "${ORCA_PRIVATE_BUS:-}" ]; then
-    ORCA_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+private_bus ORCA_PRIVATE_BUS "$0" "$@"
 
 work=$(mktemp -d)
 speech="$work/speech.txt"
@@ -77,15 +71,11 @@ AddVoice "en" "MALE1" "en"
 AddVoice "ru" "MALE1" "ru"
 EOF
 
-session_bus=$DBUS_SESSION_BUS_ADDRESS
-xsession_start 1280 1024
-# The X session turns the session bus off for the programs on it; here they need this one.
-export DBUS_SESSION_BUS_ADDRESS=$session_bus
+xsession_on_bus 1280 1024
 
-# The accessibility bus and speech-dispatcher are started here rather than by activation, so
-# that they run with this session's folders and go with the test.
-"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-pids+=($!)
+accessbus_start "$work/bus.log" pids
+# speech-dispatcher too is started here rather than by activation, so that it runs with this
+# session's folders and goes with the test.
 speech-dispatcher --run-single --timeout 0 >"$work/speech-dispatcher.log" 2>&1 &
 pids+=($!)
 if ! poll 10 test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"; then
@@ -125,25 +115,20 @@ fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$chemtest" >"$work/chemtest.log" 2>&1 &
 app_pid=$!
 
+program_output()
+{
+    tail -20 "$work/chemtest.log"
+}
+
 status=0
 "$python" "$here/orca.py" "$speech" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "the program's output:" >&2
-    tail -20 "$work/chemtest.log" >&2
+    program_output >&2
     exit "$status"
 fi
 
 # «Выход», the last step's button, ends the program.
 xdotool key Return
-poll 10 eval "! kill -0 $app_pid 2>/dev/null" || {
-    echo "FAIL: expected the program to end after \"Выход\"" >&2
-    exit 1
-}
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || {
-    echo "FAIL: expected exit status 0 after \"Выход\", not $status" >&2
-    tail -20 "$work/chemtest.log" >&2
-    exit 1
-}
+expect_program_ended program_output
 echo "orca: the program ended after \"Выход\""

@@ -4,6 +4,8 @@
 # tests answered with keys and mouse, scores read off the results window, the windows' close
 # boxes, and "Выход". The scores are read with OCR from a screenshot, so the program needs no
 # hooks of its own.
+# Sources xsession.sh (the X server, its window look-ups, and common.sh's poll and checks)
+# and resultsocr.sh (the results read off a screenshot).
 # usage: pupil.sh PATH/TO/chemtest
 set -euo pipefail
 
@@ -16,12 +18,7 @@ source "$here/resultsocr.sh"
 
 # ./dev.sh test installs these; without them the test fails rather than passing unseen.
 packages="xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus"
-for tool in "${xsession_tools[@]}" import convert tesseract; do
-    command -v "$tool" >/dev/null || {
-        echo "no $tool (needs the Debian packages $packages)"
-        exit 1
-    }
-done
+need_tools "$packages" "${xsession_tools[@]}" import convert tesseract
 grep -qx rus <<<"$(tesseract --list-langs 2>/dev/null)" || {
     echo "tesseract has no Russian (needs the Debian packages $packages)"
     exit 1
@@ -92,30 +89,14 @@ visible()
     xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null
 }
 
-# The one visible window titled exactly $1.
-window()
-{
-    local ids
-    ids=$(visible "$1") || return 1
-    [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
-    echo "$ids"
-}
-
 shown()
 {
-    window "$1" >/dev/null
+    xsession_window "$1" >/dev/null
 }
 
 hidden()
 {
     ! visible "$1" >/dev/null
-}
-
-active()
-{
-    local id
-    id=$(window "$1") || return 1
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
 }
 
 # Succeeds when every argument is a decimal integer. Arithmetic on anything else makes bash
@@ -133,7 +114,7 @@ integers()
 frame()
 {
     local id x y w h l r t b
-    id=$(window "$1") || return 1
+    id=$(xsession_window "$1") || return 1
     read -r x y w h < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $4 }
         /Absolute upper-left Y/ { y = $4 } /^ +Width:/ { w = $2 } /^ +Height:/ { h = $2 }
         END { print x, y, w, h }')
@@ -166,7 +147,7 @@ centred()
 client_size()
 {
     local id
-    id=$(window "$1") || return 1
+    id=$(xsession_window "$1") || return 1
     xwininfo -id "$id" | awk -v w="$2" -v h="$3" '/^ +Width:/ { ok += $2 == w }
         /^ +Height:/ { ok += $2 == h } END { exit ok != 2 }'
 }
@@ -175,7 +156,7 @@ client_size()
 on_top()
 {
     local id top
-    id=$(window "$1") || return 1
+    id=$(xsession_window "$1") || return 1
     top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed -n 's/.*[ ,]\(0x[0-9a-f]*\)$/\1/p')
     detail="the topmost window is ${top:-none}, \"$1\" is $(printf '0x%x' "$id")"
     [ -n "$top" ] && [ $((top)) -eq "$id" ]
@@ -188,7 +169,7 @@ on_top()
 asks_no_min_max()
 {
     local id types hints flags functions decorations n='(0x[0-9a-f]+|[0-9]+)' five
-    id=$(window "$1") || return 1
+    id=$(xsession_window "$1") || return 1
     types=$(xprop -id "$id" _NET_WM_WINDOW_TYPE) || return 1
     detail="\"$1\" is no dialog: $types"
     [[ $types == *"= _NET_WM_WINDOW_TYPE_DIALOG"* ]] || return 1
@@ -207,7 +188,7 @@ asks_no_min_max()
 no_maximise_offered()
 {
     local id
-    id=$(window "$1") || return 1
+    id=$(xsession_window "$1") || return 1
     detail=$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS) || return 1
     # A window without the property has not been taken in by the window manager yet.
     [[ $detail == *"_NET_WM_ACTION_CLOSE"* ]] && [[ $detail != *MAXIMIZE* ]]
@@ -217,7 +198,7 @@ no_maximise_offered()
 click()
 {
     local id
-    id=$(window "$1") || fail "\"$1\" on the screen to click in"
+    id=$(xsession_window "$1") || fail "\"$1\" on the screen to click in"
     xdotool mousemove --window "$id" "$2" "$3" click 1
 }
 
@@ -249,7 +230,7 @@ press()
 results_read()
 {
     local id
-    id=$(window "$results_window") || return 1
+    id=$(xsession_window "$results_window") || return 1
     import -silent -window "$id" "$work/results.png" || return 1
     results_lines "$work/results.png" "$work"
     detail="the results window reads \"${results_text[0]}\" and \"${results_text[1]}\""
@@ -304,7 +285,7 @@ answer()
 take_test()
 {
     local step page how choice n score=0
-    expect "\"$test_window\" active for the pupil's answers" active "$test_window"
+    expect "\"$test_window\" active for the pupil's answers" xsession_active "$test_window"
     front=1
     chosen=()
     for step in "$@"; do
@@ -335,7 +316,7 @@ expect_results()
     local grade_word
     grade_word=$(grade "$1")
     expect "\"$results_window\" on the screen" shown "$results_window"
-    expect "\"$results_window\" active, over \"$test_window\"" active "$results_window"
+    expect "\"$results_window\" active, over \"$test_window\"" xsession_active "$results_window"
     expect "the results \"Ваш балл $1\" and \"$grade_word\"" \
         results_read "Ваш балл $1" "$grade_word"
     detail=
@@ -345,7 +326,7 @@ back_at_title()
 {
     expect "\"$results_window\" gone" hidden "$results_window"
     expect "\"$test_window\" gone with it" hidden "$test_window"
-    expect "\"$title_window\" active again" active "$title_window"
+    expect "\"$title_window\" active again" xsession_active "$title_window"
 }
 
 start_program()
@@ -353,7 +334,7 @@ start_program()
     "$chemtest" >"$log" 2>&1 &
     app_pid=$!
     expect "\"$title_window\" on the screen" shown "$title_window"
-    expect "\"$title_window\" active" active "$title_window"
+    expect "\"$title_window\" active" xsession_active "$title_window"
 }
 
 # Waits up to 5 s for the program to end and checks it ended with status 0.
@@ -373,12 +354,12 @@ test_window_destroyed()
 {
     click "$title_window" "${start_button[@]}"
     expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
-    xdotool windowclose "$(window "$test_window")"
+    xdotool windowclose "$(xsession_window "$test_window")"
     expect "\"$test_window\" gone once another program destroyed it" hidden "$test_window"
     running || fail "the program still running after its test window was destroyed"
     hidden "$results_window" || fail "no \"$results_window\" after the test window was destroyed"
     expect "\"$title_window\" active again after the test window was destroyed" \
-        active "$title_window"
+        xsession_active "$title_window"
     click "$title_window" "${start_button[@]}"
     expect "\"$test_window\" opened again by \"Начать\" after it was destroyed" shown "$test_window"
     take_test "1 key ${right[0]}"
@@ -412,8 +393,8 @@ no_maximise_offered "$test_window" || fail "\"$test_window\" not offered maximis
 # window with the windows it is transient for); the pupil brings the title window back, as a
 # task bar does, and the test window comes back on top of it. The answers below then show that
 # it still answers.
-title_id=$(window "$title_window")
-xdotool windowminimize "$(window "$test_window")"
+title_id=$(xsession_window "$title_window")
+xdotool windowminimize "$(xsession_window "$test_window")"
 expect "\"$title_window\" minimised with the test window tied to it" hidden "$title_window"
 xdotool windowactivate "$title_id"
 expect "\"$test_window\" back on the screen after minimising it and bringing back \"$title_window\"" \
@@ -443,7 +424,7 @@ drag "$test_window" -200 -150
 expect "\"$test_window\" dragged to $((fx - 200)),$((fy - 150))" \
     placed "$test_window" $((fx - 200)) $((fy - 150))
 moved=("$fx" "$fy")
-expect "\"$test_window\" active" active "$test_window"
+expect "\"$test_window\" active" xsession_active "$test_window"
 press Escape
 expect_results 0
 press Return
@@ -468,7 +449,7 @@ back_at_title
 # Fourth test: "Результат" kept the focus, so Enter ends the test at once.
 click "$title_window" "${start_button[@]}"
 expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
-expect "\"$test_window\" active" active "$test_window"
+expect "\"$test_window\" active" xsession_active "$test_window"
 press Return
 expect_results 0
 press Return
@@ -480,7 +461,7 @@ expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_wind
 close_box "$test_window"
 expect "\"$test_window\" gone after its close box" hidden "$test_window"
 hidden "$results_window" || fail "no \"$results_window\" after the test window's close box"
-expect "\"$title_window\" active again" active "$title_window"
+expect "\"$title_window\" active again" xsession_active "$title_window"
 
 test_window_destroyed
 
@@ -489,9 +470,10 @@ test_window_destroyed
 # hand to the test window just hidden, must not show the results again.
 for round in $(seq 1 12); do
     press Return
-    expect "\"$test_window\" active after Enter on \"Начать\" (round $round)" active "$test_window"
+    expect "\"$test_window\" active after Enter on \"Начать\" (round $round)" \
+        xsession_active "$test_window"
     press Escape
-    expect "\"$results_window\" active after Esc (round $round)" active "$results_window"
+    expect "\"$results_window\" active after Esc (round $round)" xsession_active "$results_window"
     xdotool key --delay 0 Return Escape
     back_at_title
     sleep 0.3

@@ -7,11 +7,17 @@ the results. Prints what it read; exits non-zero at the first thing that is not 
 usage: screenreader.py   (with chemtest running on the accessibility bus and X display given)
 """
 
+import os
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+# accessibility.py beside this script, whatever folder it is started from; no bytecode left there.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+from accessibility import (  # noqa: E402
+    collect, connect, fail, named, press, search, wait_for, window)
 
 TITLE_WINDOW = "Тест по химии КСОШ №3"
 TEST_WINDOW = "Тальмина Р.А."
@@ -21,89 +27,6 @@ PICTURE = "Модель атома натрия над периодическо�
 PAGE_1 = "В 1"
 QUESTION_1 = "Символ химического элемента калия:"
 CHOICES_1 = ["K", "Ca", "Kr", "Cd"]
-
-app = None
-
-
-def describe(acc, depth=0, lines=None):
-    """The tree below acc, one line per object: role, name and description."""
-    lines = [] if lines is None else lines
-    lines.append(f"{'  ' * depth}{acc.getRoleName()} {acc.name!r} {acc.description!r}")
-    for child in acc:
-        if child is not None:
-            describe(child, depth + 1, lines)
-    return lines
-
-
-def fail(what):
-    print(f"FAIL: expected {what}", file=sys.stderr)
-    if app is not None:
-        print("the program's tree:", file=sys.stderr)
-        for line in describe(app)[:80]:
-            print(line, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except Exception:  # an object gone while being read; read again
-            found = None
-        # Not truth: an object without children may count as false.
-        if found is not None and found is not False:
-            return found
-        time.sleep(0.1)
-    fail(what)
-
-
-def search(acc, test):
-    """The first object below acc, depth first, that passes test."""
-    for child in acc:
-        if child is None:
-            continue
-        if test(child):
-            return child
-        found = search(child, test)
-        if found is not None:
-            return found
-    return None
-
-
-def collect(acc, test):
-    """Every object below acc, depth first, that passes test."""
-    found = []
-    for child in acc:
-        if child is not None:
-            if test(child):
-                found.append(child)
-            found += collect(child, test)
-    return found
-
-
-def showing(acc):
-    return acc.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def named(role, name):
-    return lambda acc: acc.getRoleName() == role and acc.name == name
-
-
-def window(name, roles):
-    """The showing top-level window of that caption, whatever its role, or None."""
-    for child in app:
-        if child is not None and child.name == name and showing(child):
-            if child.getRoleName() not in roles:
-                fail(f'"{name}" announced as one of {roles}, not as {child.getRoleName()}')
-            return child
-    return None
-
-
-def press(button_name, where):
-    button = wait_for(f'a push button "{button_name}"',
-                      lambda: search(where, named("push button", button_name)))
-    button.queryAction().doAction(0)
 
 
 def key(*keys):
@@ -115,10 +38,7 @@ def read(what, text):
 
 
 def main():
-    global app
-    desktop = pyatspi.Registry.getDesktop(0)
-    apps = lambda: (a for a in desktop if a is not None and a.name == "chemtest")
-    app = wait_for("chemtest on the accessibility bus", lambda: next(apps(), None))
+    connect()
 
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW, ["frame"]))
     read("title window", f"{title.getRoleName()} {title.name!r}")

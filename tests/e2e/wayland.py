@@ -22,67 +22,16 @@ import time
 
 import pyatspi
 
+# accessibility.py beside this script, whatever folder it is started from; no bytecode left there.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.dont_write_bytecode = True
+from accessibility import collect, connect, fail, press, wait_for, window  # noqa: E402
+
 TITLE_WINDOW = "Тест по химии КСОШ №3"
 TEST_WINDOW = "Тальмина Р.А."
 RESULTS_WINDOW = "Результат"
 RIGHT = [0, 2, 1, 1, 2, 0, 1, 2, 0, 1, 1, 0, 1, 1, 1, 2, 2, 0, 1, 1]
 OUTPUT = {**os.environ, "DISPLAY": os.environ["OUTPUT_DISPLAY"]}
-
-app = None
-
-
-def fail(what):
-    print(f"FAIL: expected {what}", file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_for(what, find, seconds=20):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        try:
-            found = find()
-        except Exception:  # an object gone while being read; read again
-            found = None
-        if found is not None and found is not False:
-            return found
-        time.sleep(0.1)
-    fail(what)
-
-
-def search(acc, test):
-    for child in acc:
-        if child is None:
-            continue
-        if test(child):
-            return child
-        found = search(child, test)
-        if found is not None:
-            return found
-    return None
-
-
-def collect(acc, test):
-    found = []
-    for child in acc:
-        if child is not None:
-            if test(child):
-                found.append(child)
-            found += collect(child, test)
-    return found
-
-
-def window(name):
-    for child in app:
-        if child is not None and child.name == name and \
-                child.getState().contains(pyatspi.STATE_SHOWING):
-            return child
-    return None
-
-
-def press(button_name, where):
-    button = wait_for(f'a push button "{button_name}"', lambda: search(
-        where, lambda acc: acc.getRoleName() == "push button" and acc.name == button_name))
-    button.queryAction().doAction(0)
 
 
 def key(*keys):
@@ -381,13 +330,8 @@ def wayland_case(log, pid):
 
 
 def main():
-    global app
     mode, log = sys.argv[1], sys.argv[2]
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = wait_for("chemtest on the accessibility bus",
-                   lambda: next((a for a in desktop if a is not None and a.name == "chemtest"),
-                                None))
-    pid = app.get_process_id()
+    pid = connect().get_process_id()
     # Keys reach weston's window on the Xvfb only with the pointer over it.
     point(1010, 750)
     if mode == "x11":

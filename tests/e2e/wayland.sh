@@ -4,6 +4,8 @@
 # session and its accessibility bus. wayland.py drives it and reads it through AT-SPI.
 #   wayland.sh x11 PATH/TO/chemtest       the platform left to the program, in a Wayland session
 #   wayland.sh wayland PATH/TO/chemtest   Wayland chosen with QT_QPA_PLATFORM
+# Sources westonsession.sh (the compositor, and common.sh's poll and checks) and accessbus.sh (the
+# private D-Bus session and its accessibility bus).
 set -euo pipefail
 
 mode=${1:?usage: wayland.sh x11|wayland PATH/TO/chemtest}
@@ -11,40 +13,25 @@ chemtest=${2:?usage: wayland.sh x11|wayland PATH/TO/chemtest}
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/westonsession.sh
 source "$here/westonsession.sh"
+# shellcheck source=tests/e2e/accessbus.sh
+source "$here/accessbus.sh"
 
 # ./dev.sh test installs these; without them the test fails rather than passing unseen.
 packages="xvfb weston xwayland qt6-wayland xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi"
-bus_launcher=/usr/libexec/at-spi-bus-launcher
-python=/usr/bin/python3
-for tool in "${weston_tools[@]}" Xwayland dbus-run-session "$bus_launcher" "$python"; do
-    command -v "$tool" >/dev/null || {
-        echo "no $tool (needs the Debian packages $packages)"
-        exit 1
-    }
-done
-"$python" -c 'import pyatspi' 2>/dev/null || {
-    echo "no pyatspi for $python (needs the Debian packages $packages)"
-    exit 1
-}
+need_tools "$packages" "${weston_tools[@]}" Xwayland dbus-run-session "$bus_launcher" "$python"
+need_pyatspi "$packages"
 
-# Once more on a D-Bus session of its own, so that nothing reaches the caller's desktop.
-if [ -z "${WAYLAND_TEST_PRIVATE_BUS:-}" ]; then
-    WAYLAND_TEST_PRIVATE_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+private_bus WAYLAND_TEST_PRIVATE_BUS "$0" "$@"
 
 work=$(mktemp -d)
 log="$work/chemtest.log"
 protocol="$work/protocol.log"
 app_pid=
-launcher_pid=
+bus_pids=()
 
 cleanup()
 {
-    local pid
-    for pid in "$app_pid" "$launcher_pid"; do
-        [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-        [ -z "$pid" ] || wait "$pid" 2>/dev/null || true
-    done
+    end_pids "${bus_pids[@]}" "$app_pid"
     weston_stop
     rm -rf "$work"
 }
@@ -54,8 +41,7 @@ trap 'exit 1' INT TERM
 weston_start 1024 768
 export OUTPUT_DISPLAY=$output_display
 
-"$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
-launcher_pid=$!
+accessbus_start "$work/bus.log" bus_pids
 
 # The protocol log: Qt's Wayland plugin writes every request and event to stderr. In the X11
 # case it stays empty, since no Wayland connection is made.
@@ -71,12 +57,18 @@ fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client "$chemtest" >"$log" 2>"$protocol" &
 app_pid=$!
 
+# The program's own lines on stderr, without the protocol log's.
+protocol_errors()
+{
+    grep -v '^\[' "$protocol" | tail -20
+}
+
 status=0
 "$python" "$here/wayland.py" "$mode" "$protocol" || status=$?
 if [ "$status" -ne 0 ]; then
     echo "the program's output:" >&2
     tail -20 "$log" >&2
-    grep -v '^\[' "$protocol" | tail -20 >&2
+    protocol_errors >&2
     exit "$status"
 fi
 if [ "$mode" = x11 ] && grep -q 'wl_display' "$protocol"; then
@@ -84,20 +76,5 @@ if [ "$mode" = x11 ] && grep -q 'wl_display' "$protocol"; then
     exit 1
 fi
 
-running()
-{
-    kill -0 "$app_pid" 2>/dev/null
-}
-
-poll 10 eval '! running' || {
-    echo "FAIL: expected the program to end after \"Выход\"" >&2
-    exit 1
-}
-wait "$app_pid" || status=$?
-app_pid=
-[ "$status" -eq 0 ] || {
-    echo "FAIL: expected exit status 0 after \"Выход\", not $status" >&2
-    grep -v '^\[' "$protocol" | tail -20 >&2
-    exit 1
-}
+expect_program_ended protocol_errors
 echo "wayland $mode: the program ended with status 0"

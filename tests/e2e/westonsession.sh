@@ -7,38 +7,23 @@
 #                               corner; afterwards WAYLAND_DISPLAY names the compositor, DISPLAY
 #                               Xwayland, and output_display the Xvfb it draws into
 #   weston_stop                 ends both (safe to call more than once)
-#   poll SECONDS COMMAND...     runs COMMAND every 0.1 s until it succeeds; fails after SECONDS
+# and, from common.sh beside it, poll, need_tools and the rest listed there.
+
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 # weston-debug reads weston's scene graph (--debug): where weston put each window.
 weston_tools=(Xvfb weston weston-debug xdotool xprop xwininfo)
 weston_dir=
 weston_pids=()
 
-poll()
-{
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
 weston_start()
 {
     weston_dir=$(mktemp -d)
     # Larger than weston's output: weston's back end follows the pointer by its moves from where
     # it last entered the output, so a click is aimed from outside it.
-    Xvfb -displayfd 3 -screen 0 "$(($1 + 64))x$(($2 + 64))x24" -dpi 96 -nolisten tcp \
-        3>"$weston_dir/display" >"$weston_dir/xvfb.log" 2>&1 &
-    weston_pids+=($!)
-    if ! poll 10 test -s "$weston_dir/display"; then
-        echo "Xvfb did not start:" >&2
-        cat "$weston_dir/xvfb.log" >&2
-        return 1
-    fi
-    output_display=":$(cat "$weston_dir/display")"
+    xvfb_start "$weston_dir" "$(($1 + 64))x$(($2 + 64))" weston_pids || return 1
+    output_display=$xvfb_display
 
     # The compositor's socket and Xwayland's lock live in a runtime folder of this run only.
     export XDG_RUNTIME_DIR="$weston_dir/runtime"
@@ -65,11 +50,7 @@ weston_start()
 
 weston_stop()
 {
-    local i
-    for ((i = ${#weston_pids[@]} - 1; i >= 0; i--)); do
-        kill "${weston_pids[i]}" 2>/dev/null || true
-        wait "${weston_pids[i]}" 2>/dev/null || true
-    done
+    end_pids "${weston_pids[@]}"
     weston_pids=()
     [ -z "$weston_dir" ] || rm -rf "$weston_dir"
     weston_dir=

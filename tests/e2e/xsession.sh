@@ -4,22 +4,16 @@
 # window manager, so that nothing of the caller's desktop (or its absence) shows in the results.
 #   xsession_start WIDTH HEIGHT   starts both; afterwards DISPLAY names the new server
 #   xsession_stop                 ends both (safe to call more than once)
-#   poll SECONDS COMMAND...       runs COMMAND every 0.1 s until it succeeds; fails after SECONDS
+#   xsession_window TITLE         prints the id of the one visible window of that title
+#   xsession_active TITLE         succeeds when that window is the active one
+# and, from common.sh beside it, poll, need_tools and the rest listed there.
+
+# shellcheck source=tests/e2e/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 xsession_tools=(Xvfb openbox xdotool xprop xwininfo)
 xsession_dir=
 xsession_pids=()
-
-poll()
-{
-    local tries=$(($1 * 10))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
 
 xsession_wm_ready()
 {
@@ -29,18 +23,8 @@ xsession_wm_ready()
 xsession_start()
 {
     xsession_dir=$(mktemp -d)
-    # Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients,
-    # so parallel runs never race for a number.
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -dpi 96 -nolisten tcp \
-        3>"$xsession_dir/display" >"$xsession_dir/xvfb.log" 2>&1 &
-    xsession_pids+=($!)
-    if ! poll 10 test -s "$xsession_dir/display"; then
-        echo "Xvfb did not start:" >&2
-        cat "$xsession_dir/xvfb.log" >&2
-        return 1
-    fi
-    DISPLAY=":$(cat "$xsession_dir/display")"
-    export DISPLAY
+    xvfb_start "$xsession_dir" "${1}x${2}" xsession_pids || return 1
+    export DISPLAY=$xvfb_display
 
     # Qt programs on this server draw through X at 96 dpi, whatever the caller's settings.
     export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$xsession_dir/runtime"
@@ -64,12 +48,25 @@ xsession_start()
 
 xsession_stop()
 {
-    local i
-    for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
-        kill "${xsession_pids[i]}" 2>/dev/null || true
-        wait "${xsession_pids[i]}" 2>/dev/null || true
-    done
+    end_pids "${xsession_pids[@]}"
     xsession_pids=()
     [ -z "$xsession_dir" ] || rm -rf "$xsession_dir"
     xsession_dir=
+}
+
+# The id of the one visible window titled exactly $1; fails when there is none or more than one.
+xsession_window()
+{
+    local ids
+    ids=$(xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null) || return 1
+    [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
+    echo "$ids"
+}
+
+# Succeeds when the one visible window titled exactly $1 is the active one.
+xsession_active()
+{
+    local id
+    id=$(xsession_window "$1") || return 1
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
 }

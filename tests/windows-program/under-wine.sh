@@ -6,6 +6,8 @@
 # (scores read off the results window with OCR), Esc on the results window doing nothing, the
 # title window's close box ending the program with status 0, and the MSI removed silently with
 # nothing left in Program Files or the Start menu. Each run has a Wine prefix of its own.
+# Sources tests/e2e/xsession.sh (the X server, its window look-ups, and common.sh's poll and
+# checks) and tests/e2e/resultsocr.sh (the results read off a screenshot).
 # usage: tests/windows-program/under-wine.sh [BUILD_FOLDER]   (default build-windows, as made by
 #        ./dev.sh windows)
 set -euo pipefail
@@ -36,12 +38,7 @@ mapfile -t right < <(tr -d '\n' <tests/answerkey.h | sed -n 's/.*RightChoice = {
     tr -d ' ' | tr ',' '\n')
 
 packages="wine wine64 xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus python3-pefile"
-for tool in wine wineboot wineserver "${xsession_tools[@]}" import convert tesseract; do
-    command -v "$tool" >/dev/null || {
-        echo "no $tool (needs the Debian packages $packages)" >&2
-        exit 1
-    }
-done
+need_tools "$packages" wine wineboot wineserver "${xsession_tools[@]}" import convert tesseract
 [ -f "$msi" ] || {
     echo "no $msi: run ./dev.sh windows first" >&2
     exit 1
@@ -87,17 +84,9 @@ expect()
     poll 30 "$@" || fail "$what"
 }
 
-window()
-{
-    local ids
-    ids=$(xdotool search --onlyvisible --name "^${1//./\\.}\$" 2>/dev/null) || return 1
-    [ "$(wc -l <<<"$ids")" -eq 1 ] || return 1
-    echo "$ids"
-}
-
 shown()
 {
-    window "$1" >/dev/null
+    xsession_window "$1" >/dev/null
 }
 
 hidden()
@@ -105,19 +94,12 @@ hidden()
     ! shown "$1"
 }
 
-active()
-{
-    local id
-    id=$(window "$1") || return 1
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ]
-}
-
 # A click at $2, $3 in window $1's client area. Wine may miss a single move-and-click, so the
 # pointer comes in by two moves and presses and releases apart.
 click()
 {
     local id
-    id=$(window "$1") || fail "\"$1\" on the screen to click in"
+    id=$(xsession_window "$1") || fail "\"$1\" on the screen to click in"
     xdotool mousemove --window "$id" $(($2 - 1)) $(($3 - 1)) sleep 0.1 \
         mousemove --window "$id" "$2" "$3" sleep 0.1 mousedown 1 sleep 0.1 mouseup 1
 }
@@ -126,7 +108,7 @@ click()
 close_box()
 {
     local id x y w r t
-    id=$(window "$1") || fail "\"$1\" on the screen to close"
+    id=$(xsession_window "$1") || fail "\"$1\" on the screen to close"
     read -r x y w < <(xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $4 }
         /Absolute upper-left Y/ { y = $4 } /^ +Width:/ { w = $2 } END { print x, y, w }')
     read -r _ r t _ < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.*= //; s/,//gp')
@@ -142,7 +124,7 @@ press()
 results_read()
 {
     local id
-    id=$(window "$results_window") || return 1
+    id=$(xsession_window "$results_window") || return 1
     import -silent -window "$id" "$work/results.png" || return 1
     results_lines "$work/results.png" "$work"
     [ "${results_text[0]}" = "$1" ] && [ "${results_text[1]}" = "$2" ]
@@ -150,7 +132,7 @@ results_read()
 
 expect_results()
 {
-    expect "\"$results_window\" active" active "$results_window"
+    expect "\"$results_window\" active" xsession_active "$results_window"
     poll 30 results_read "Ваш балл $1" "$2" ||
         fail "\"Ваш балл $1\" and \"$2\", not \"${results_text[0]}\" and \"${results_text[1]}\""
     echo "results: ${results_text[0]}, ${results_text[1]}"
@@ -160,7 +142,7 @@ back_at_title()
 {
     expect "\"$results_window\" gone" hidden "$results_window"
     expect "\"$test_window\" gone with it" hidden "$test_window"
-    expect "\"$title_window\" active again" active "$title_window"
+    expect "\"$title_window\" active again" xsession_active "$title_window"
 }
 
 # Every file and folder under the given folders, for what the MSI must leave as it found.
@@ -189,9 +171,9 @@ tests/windows-program/check-exe.py "$installed" "$WINEPREFIX/drive_c/windows/sys
 (cd "$(dirname "$installed")" && exec wine chemtest.exe) >"$work/chemtest.log" 2>&1 &
 app_pid=$!
 expect "\"$title_window\" on the screen" shown "$title_window"
-expect "\"$title_window\" active" active "$title_window"
+expect "\"$title_window\" active" xsession_active "$title_window"
 # Kept in the build folder, to be looked at.
-import -silent -window "$(window "$title_window")" "$build/title-window-wine.png"
+import -silent -window "$(xsession_window "$title_window")" "$build/title-window-wine.png"
 colours=$(convert "$build/title-window-wine.png" -format %k info:)
 [ "$colours" -gt 200 ] || fail "the title window drawn with its picture, not $colours colours"
 echo "title window drawn: $build/title-window-wine.png, $colours colours"
@@ -199,7 +181,7 @@ echo "title window drawn: $build/title-window-wine.png, $colours colours"
 # With the mouse: "Начать", the choices of page 1 each in turn (the last one stays), the other
 # pages by keys, and "Результат": every answer right.
 click "$title_window" "${start_button[@]}"
-expect "\"$test_window\" after \"Начать\"" active "$test_window"
+expect "\"$test_window\" after \"Начать\"" xsession_active "$test_window"
 for i in 3 2 1 0; do
     click "$test_window" "$page1_choice_x" "${page1_choice_y[i]}"
 done
@@ -218,7 +200,7 @@ back_at_title
 
 # With keys: space on "Начать" (it has the focus), no answer, Esc, Enter on "Закрыть".
 press space
-expect "\"$test_window\" after space on \"Начать\"" active "$test_window"
+expect "\"$test_window\" after space on \"Начать\"" xsession_active "$test_window"
 press Escape
 expect_results 0 "Повторите тему"
 press Return
