@@ -110,11 +110,11 @@ void DefinitionLexer::Fail(const QString& reason) const
 
 QString DefinitionLexer::Intern(QStringView word)
 {
-    // The key views the text, which lives as long as the lexer.
-    auto it = words_.find(word);
-    if (it == words_.end())
-        it = words_.insert(word, word.toString());
-    return *it;
+    // The key views the text, which lives as long as the lexer. Found without a detach check:
+    // most words are found.
+    if (const auto it = words_.constFind(word); it != words_.cend())
+        return *it;
+    return *words_.insert(word, word.toString());
 }
 
 void DefinitionLexer::SkipSpace()
