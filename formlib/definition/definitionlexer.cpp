@@ -20,14 +20,19 @@ bool IsIdentStart(QChar c)
     return c.isLetter() || c == u'_';
 }
 
-bool IsIdentPart(QChar c)
+constexpr auto asciiIdentParts = [] {
+    std::array<bool, 128> parts{};
+    for (char16_t c = 0; c < 128; ++c)
+        parts[c] = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
+                   (c >= u'0' && c <= u'9') || c == u'_';
+    return parts;
+}();
+
+inline bool IsIdentPart(QChar c)
 {
     // Names are ASCII but for the odd one; only those ask Qt's character tables.
     const char16_t u = c.unicode();
-    if (u < 0x80)
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-               u == u'_';
-    return c.isLetterOrNumber();
+    return u < asciiIdentParts.size() ? asciiIdentParts[u] : c.isLetterOrNumber();
 }
 
 bool IsSymbol(QChar c)
@@ -69,8 +74,20 @@ int HexDigit(QChar c)
 
 bool DefinitionLexer::Token::IsWord(const char* word) const
 {
-    return type == Type::Identifier && text.size() == qsizetype(qstrlen(word)) &&
-           text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    if (type != Type::Identifier || text.size() != qsizetype(qstrlen(word)))
+        return false;
+    // Asked of nearly every token: ASCII letters are compared here, anything else by Qt's case
+    // folding.
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char16_t c = text[i].unicode();
+        if (c >= 0x80)
+            return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+        if (c >= u'A' && c <= u'Z')
+            c += u'a' - u'A';
+        if (c != char16_t(word[i]))
+            return false;
+    }
+    return true;
 }
 
 DefinitionLexer::DefinitionLexer(QString text) : text_(std::move(text)) {}
@@ -99,11 +116,11 @@ void DefinitionLexer::Fail(const QString& reason) const
 
 QString DefinitionLexer::Intern(QStringView word)
 {
-    // The key views the text, which lives as long as the lexer.
-    auto it = words_.find(word);
-    if (it == words_.end())
-        it = words_.insert(word, word.toString());
-    return *it;
+    // The key views the text, which lives as long as the lexer. Found without a detach check:
+    // most words are found.
+    if (const auto it = words_.constFind(word); it != words_.cend())
+        return *it;
+    return *words_.insert(word, word.toString());
 }
 
 void DefinitionLexer::SkipSpace()
@@ -130,10 +147,11 @@ DefinitionLexer::Token DefinitionLexer::Scan()
     const QChar c = text_.at(pos_);
     if (IsIdentStart(c)) {
         const qsizetype start = pos_;
+        const QChar* const text = text_.constData();
+        const qsizetype size = text_.size();
         // Dotted names such as Font.Height or Items.Strings are one token.
-        while (pos_ < text_.size() &&
-               (IsIdentPart(text_.at(pos_)) || (text_.at(pos_) == u'.' && pos_ + 1 < text_.size() &&
-                                                IsIdentStart(text_.at(pos_ + 1)))))
+        while (pos_ < size && (IsIdentPart(text[pos_]) || (text[pos_] == u'.' && pos_ + 1 < size &&
+                                                           IsIdentStart(text[pos_ + 1]))))
             ++pos_;
         t.type = Token::Type::Identifier;
         t.text = Intern(QStringView(text_).sliced(start, pos_ - start));
@@ -249,16 +267,20 @@ QByteArray DefinitionLexer::ReadHex()
     const QChar* const text = text_.constData();
     for (;;) {
         // Digits come in long runs of whole bytes: only between runs is there space to skip, a
-        // byte split by it, or an end to find.
+        // byte split by it, or an end to find. The run works on locals, since a write through
+        // char* could alias the members.
         if (high < 0) {
-            while (pos_ + 1 < text_.size()) {
-                const int first = HexDigit(text[pos_]);
-                const int second = HexDigit(text[pos_ + 1]);
+            qsizetype pos = pos_;
+            const qsizetype last = text_.size() - 1;
+            while (pos < last) {
+                const int first = HexDigit(text[pos]);
+                const int second = HexDigit(text[pos + 1]);
                 if ((first | second) < 0)
                     break;
                 *out++ = char(first * 16 + second);
-                pos_ += 2;
+                pos += 2;
             }
+            pos_ = pos;
         }
         const int digit = pos_ < text_.size() ? HexDigit(text[pos_]) : -1;
         if (digit >= 0) {

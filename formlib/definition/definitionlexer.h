@@ -19,6 +19,7 @@ public:
         int line = 0;
 
         bool IsSymbol(QChar c) const { return type == Type::Symbol && symbol == c; }
+        // word in lower-case ASCII; the token's text in any case.
         bool IsWord(const char* word) const;
     };
 

@@ -54,6 +54,18 @@ constexpr SpecialProperty appearance[] = {
     {"ParentColor", [](QWidget*, V v, C c) { c.Current().parentColor = c.Boolean(v); }},
 };
 
+// Whether target has color in role already, in every colour group, as setting it would give.
+bool Inherits(const QWidget& target, QPalette::ColorRole role, const QColor& color)
+{
+    const QPalette& inherited = target.palette();
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        if (inherited.color(group, role) != color)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::span<const SpecialProperty> AppearanceProperties()
@@ -64,11 +76,18 @@ std::span<const SpecialProperty> AppearanceProperties()
 void ApplyAppearance(QWidget* target, TControl* control, PropertyContext& context)
 {
     const PropertyContext::Appearance& a = context.Current();
-    if (a.fontGiven && !a.parentFont)
+    // The form takes its font and text colour as stored, so that what its controls inherit is
+    // the definition's. A control takes them only where they differ from what it inherits: a font
+    // or palette of its own costs Qt a copy and a propagation, and changes no pixel where they are
+    // the same. Nothing in the layer changes a font or colour once the form is loaded.
+    const bool form = !control;
+    if (a.fontGiven && !a.parentFont && (form || a.font.resolve(target->font()) != target->font()))
         target->setFont(a.font);
     QPalette palette;
     bool paletteGiven = false;
-    if (a.fontColor && !a.parentFont) {
+    if (a.fontColor && !a.parentFont &&
+        (form || !Inherits(*target, QPalette::WindowText, *a.fontColor) ||
+         !Inherits(*target, QPalette::ButtonText, *a.fontColor))) {
         palette.setColor(QPalette::WindowText, *a.fontColor);
         palette.setColor(QPalette::ButtonText, *a.fontColor);
         paletteGiven = true;
