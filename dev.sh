@@ -30,11 +30,12 @@ packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberat
 case "$mode" in
 # The end-to-end tests drive the real program on a private X server, read the results window
 # with OCR, the whole program through AT-SPI on a private D-Bus session, and what the Orca screen
-# reader says of it through speech-dispatcher; the packaging tests validate the desktop entry
-# and the AppStream metadata.
+# reader says of it through speech-dispatcher, and run it under weston (whose weston-debug reads
+# where each window was put) with Xwayland and Qt's Wayland plugin; the packaging tests validate
+# the desktop entry and the AppStream metadata.
 test) packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus
-    dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher desktop-file-utils
-    appstream) ;;
+    dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher weston xwayland qt6-wayland
+    desktop-file-utils appstream) ;;
 # CPack finds the library dependencies with dpkg-shlibdeps (dpkg-dev) and file; lintian checks
 # the package.
 package) packages+=(dpkg-dev file lintian) ;;
@@ -44,11 +45,6 @@ package) packages+=(dpkg-dev file lintian) ;;
 windows) packages+=(dpkg-dev mingw-w64 g++-mingw-w64-x86-64-posix msitools wixl zip wine wine64
     python3-pefile xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus) ;;
 esac
-# The Wayland end-to-end tests run the program under weston (whose weston-debug reads where each
-# window was put), with Xwayland and Qt's Wayland plugin.
-if [ "$mode" = test ]; then
-    packages+=(weston xwayland qt6-wayland)
-fi
 
 missing=()
 for package in "${packages[@]}"; do
