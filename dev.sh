@@ -22,9 +22,9 @@ run | test | package | windows) ;;
     ;;
 esac
 
-# libxcb1-dev: the layer reads the window manager's frame, and the start-up benchmark reads windows
-# back, from the X server. Qt's own texts
-# (menus, the names of Qt's parts that screen readers read) come from Qt's translations.
+# libxcb1-dev: the layer reads the window manager's frame, and the start-up benchmark reads
+# windows back, from the X server. Qt's own texts (menus, the names of Qt's parts that screen
+# readers read) come from Qt's translations.
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
     qt6-translations-l10n)
 case "$mode" in
