@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/modalwindows.h"
 
-#include "formlib/form/x11connection.h"
+#include "formlib/form/windowsystem.h"
 
 #include <QApplication>
 #include <QPointer>

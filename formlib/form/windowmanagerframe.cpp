@@ -2,9 +2,7 @@
 #include "formlib/form/windowmanagerframe.h"
 
 #include "formlib/form/windowsystem.h"
-#include "formlib/form/x11connection.h"
 
-#include <QGuiApplication>
 #include <QMargins>
 #include <QWidget>
 #include <QWindow>
@@ -32,15 +30,23 @@ std::optional<QMargins> AnnouncedFrame(const QWidget& window)
     xcb_connection_t* const connection = X11Connection();
     if (!connection)
         return std::nullopt;
-    static constexpr char name[] = "_NET_FRAME_EXTENTS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
-    if (!atom || atom->atom == XCB_ATOM_NONE)
+    // An atom stays the same for the connection's life: one round trip to learn it, not one for
+    // every size set. None while the window manager has not made it yet, so asked for again.
+    static xcb_connection_t* atomConnection = nullptr;
+    static xcb_atom_t atom = XCB_ATOM_NONE;
+    if (atomConnection != connection || atom == XCB_ATOM_NONE) {
+        static constexpr char name[] = "_NET_FRAME_EXTENTS";
+        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
+        atomConnection = connection;
+        atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }
+    if (atom == XCB_ATOM_NONE)
         return std::nullopt;
     const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
         xcb_get_property_reply(connection,
                                xcb_get_property(connection, false, xcb_window_t(window.winId()),
-                                                atom->atom, XCB_ATOM_CARDINAL, 0, 4),
+                                                atom, XCB_ATOM_CARDINAL, 0, 4),
                                nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
         return std::nullopt;
