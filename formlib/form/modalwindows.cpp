@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/modalwindows.h"
 
-#include "formlib/form/windowsystem.h"
+#include "formlib/form/x11calls.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
 
 namespace formlib {
 
@@ -31,9 +27,9 @@ void Restore(QWidget* window)
 {
     window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
 #if QT_CONFIG(xcb)
-    if (xcb_connection_t* const connection = X11Connection()) {
-        xcb_map_window(connection, xcb_window_t(window->winId()));
-        xcb_flush(connection);
+    if (const X11Calls* const x11 = X11()) {
+        x11->mapWindow(x11->connection, xcb_window_t(window->winId()));
+        x11->flush(x11->connection);
     }
 #endif
     window->raise();

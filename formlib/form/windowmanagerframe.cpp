@@ -2,6 +2,7 @@
 #include "formlib/form/windowmanagerframe.h"
 
 #include "formlib/form/windowsystem.h"
+#include "formlib/form/x11calls.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -9,10 +10,6 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
-
-#if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-#endif
 
 namespace formlib {
 
@@ -27,30 +24,31 @@ struct FreeReply {
 // figure to logical pixels, which at scale 2 loses a pixel of every odd border.
 std::optional<QMargins> AnnouncedFrame(const QWidget& window)
 {
-    xcb_connection_t* const connection = X11Connection();
-    if (!connection)
+    const X11Calls* const x11 = X11();
+    if (!x11)
         return std::nullopt;
     // An atom stays the same for the connection's life: one round trip to learn it, not one for
     // every size set. None while the window manager has not made it yet, so asked for again.
     static xcb_connection_t* atomConnection = nullptr;
     static xcb_atom_t atom = XCB_ATOM_NONE;
-    if (atomConnection != connection || atom == XCB_ATOM_NONE) {
+    if (atomConnection != x11->connection || atom == XCB_ATOM_NONE) {
         static constexpr char name[] = "_NET_FRAME_EXTENTS";
-        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, true, sizeof name - 1, name), nullptr));
-        atomConnection = connection;
+        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(x11->internAtomReply(
+            x11->connection, x11->internAtom(x11->connection, true, sizeof name - 1, name),
+            nullptr));
+        atomConnection = x11->connection;
         atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     }
     if (atom == XCB_ATOM_NONE)
         return std::nullopt;
     const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(
-        xcb_get_property_reply(connection,
-                               xcb_get_property(connection, false, xcb_window_t(window.winId()),
-                                                atom, XCB_ATOM_CARDINAL, 0, 4),
-                               nullptr));
-    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        x11->getPropertyReply(x11->connection,
+                              x11->getProperty(x11->connection, false, xcb_window_t(window.winId()),
+                                               atom, XCB_ATOM_CARDINAL, 0, 4),
+                              nullptr));
+    if (!reply || reply->format != 32 || x11->getPropertyValueLength(reply.get()) != 16)
         return std::nullopt;
-    const auto* extents = static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto* extents = static_cast<const uint32_t*>(x11->getPropertyValue(reply.get()));
     return QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
 }
 #else

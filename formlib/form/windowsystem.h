@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-struct xcb_connection_t;
-
 namespace formlib {
 
 // Whether the program runs on Wayland, which differs from X11 in what a program may know and
@@ -10,9 +8,5 @@ namespace formlib {
 // does), it never reports a window minimised or back from it, and a state it sends (such as
 // maximised) binds the window's size once acknowledged.
 bool OnWayland();
-
-// The program's connection to the X server when it runs on X11, otherwise nullptr: for what the
-// window manager says or is asked directly, where Qt's own figures fall short.
-xcb_connection_t* X11Connection();
 
 } // namespace formlib
