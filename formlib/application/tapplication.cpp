@@ -12,10 +12,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QResource>
 #include <QTranslator>
 #include <algorithm>
 #include <cstdlib>
@@ -137,10 +137,11 @@ void TApplication::EndUnstarted(const std::exception& e)
 
 void TApplication::LoadFromResource(TForm& form, const QString& name)
 {
-    QFile file(QStringLiteral(":/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    // Read in place: a definition stored unpacked is not copied.
+    const QByteArray bytes = QResource(QStringLiteral(":/") + name).uncompressedData();
+    if (bytes.isNull())
         throw EDefinitionError(name, 0, QString(), QStringLiteral("no such definition resource"));
-    LoadForm(form, DecodeDefinition(file.readAll(), name), name);
+    LoadForm(form, DecodeDefinition(bytes, name), name);
 }
 
 void TApplication::DestroyForms()
