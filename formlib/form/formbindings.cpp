@@ -7,6 +7,7 @@ FormBindings::FormBindings(std::vector<MemberBinding> members, std::vector<Handl
     : members_(std::move(members)), handlers_(std::move(handlers))
 {
     for (const MemberBinding& m : members_) {
+        memberCount_ += m.count;
         if (!m.array && !singles_.contains(m.name))
             singles_.insert(m.name, &m);
     }

@@ -268,6 +268,16 @@ void TestLoading::brokenDefinitions_data()
         << "duplicate name \"Label1\"";
     QTest::newRow("member missing from the definition") << head + "end" << 1 << ""
                                                         << "member \"Label1\" has no object";
+    // Every other member bound: one short of the count, wherever the missing one belongs.
+    QTest::newRow("one member missing") << QString(sample::complete)
+                                               .remove("  object Button1: TButton\n"
+                                                       "    OnClick = ButtonClick\n  end\n")
+                                        << 1 << ""
+                                        << "member \"Button1\" has no object";
+    QTest::newRow("last array element missing")
+        << QString(sample::complete).remove("      object Group2: TRadioGroup\n      end\n") << 1
+        << ""
+        << "member \"Group2\" has no object";
     QTest::newRow("unknown handler")
         << head + "  object Button1: TButton\n    OnClick = Button1Click\n  end\nend" << 3
         << "OnClick"
