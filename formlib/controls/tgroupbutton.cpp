@@ -3,7 +3,10 @@
 
 namespace formlib {
 
-TGroupButton::TGroupButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+TGroupButton::TGroupButton(const QString& text, QWidget* parent, std::function<void()> focusEntered)
+    : QRadioButton(text, parent), focusEntered_(std::move(focusEntered))
+{
+}
 
 bool TGroupButton::hitButton(const QPoint& pos) const
 {
@@ -13,7 +16,7 @@ bool TGroupButton::hitButton(const QPoint& pos) const
 void TGroupButton::focusInEvent(QFocusEvent* event)
 {
     QRadioButton::focusInEvent(event);
-    emit FocusEntered();
+    focusEntered_();
 }
 
 void TGroupButton::nextCheckState()

@@ -31,9 +31,8 @@ void TRadioGroup::SetItems(const QStringList& items)
     qDeleteAll(buttons_);
     buttons_.clear();
     for (const QString& text : items) {
-        auto* button = new TGroupButton(text, this);
+        auto* button = new TGroupButton(text, this, [this] { UpdateTabStops(); });
         group_->addButton(button, int(buttons_.size()));
-        connect(button, &TGroupButton::FocusEntered, this, &TRadioGroup::UpdateTabStops);
         buttons_ << button;
         if (isVisible())
             button->show();
