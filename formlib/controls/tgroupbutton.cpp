@@ -3,8 +3,9 @@
 
 namespace formlib {
 
-TGroupButton::TGroupButton(const QString& text, QWidget* parent, std::function<void()> focusEntered)
-    : QRadioButton(text, parent), focusEntered_(std::move(focusEntered))
+TGroupButton::TGroupButton(const QString& text, QWidget* parent,
+                           std::function<void()> tabStopChanged)
+    : QRadioButton(text, parent), tabStopChanged_(std::move(tabStopChanged))
 {
 }
 
@@ -16,7 +17,13 @@ bool TGroupButton::hitButton(const QPoint& pos) const
 void TGroupButton::focusInEvent(QFocusEvent* event)
 {
     QRadioButton::focusInEvent(event);
-    focusEntered_();
+    tabStopChanged_();
+}
+
+void TGroupButton::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    tabStopChanged_();
 }
 
 void TGroupButton::nextCheckState()
