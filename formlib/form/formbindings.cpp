@@ -24,7 +24,7 @@ FormBindings::BindResult FormBindings::Bind(TForm& form, const QString& name,
     for (const MemberBinding& m : members_) {
         if (!m.array || !name.startsWith(m.name))
             continue;
-        const QString digits = name.mid(m.name.size());
+        const QStringView digits = QStringView(name).mid(m.name.size());
         bool ok = false;
         const std::size_t k = digits.toUInt(&ok);
         if (ok && !digits.startsWith(u'0') && !digits.startsWith(u'+') && k >= 1 && k <= m.count)
