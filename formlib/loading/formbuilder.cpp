@@ -42,7 +42,7 @@ void FormBuilder::Build(const DefinitionObject& root)
     const FormBindings& bindings = form_.Bindings();
     PropertyContext context(form_, bindings, definition_);
     boundCount_ = 0;
-    formName_ = form_.objectName().toCaseFolded();
+    formName_ = CaseFoldedName(form_.objectName());
     context.BeginObject();
     for (const DefinitionProperty& property : root.properties)
         ApplyFormProperty(&form_, property, context);
@@ -84,7 +84,7 @@ void FormBuilder::BuildChild(const DefinitionObject& child, QWidget* parent, boo
                                     : QStringLiteral("a %1 belongs on a %2")
                                           .arg(child.className, PageHolderClass()->name));
     // Names are told apart in any case, and checked through a hash: a form may hold thousands.
-    const QString folded = child.name.toCaseFolded();
+    const QString folded = CaseFoldedName(child.name);
     if (folded == formName_ || context.HasControl(folded))
         Fail(child.line, QStringLiteral("duplicate name \"%1\"").arg(child.name));
     if (!row)
