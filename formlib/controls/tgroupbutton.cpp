@@ -28,8 +28,10 @@ void TGroupButton::checkStateSet()
 
 void TGroupButton::nextCheckState()
 {
-    // Every click comes here, by the mouse, the space bar or click().
+    // Every click comes here, by the mouse, the space bar or click(); Qt sets the check of a
+    // click by the mouse or the space bar without telling checkStateSet().
     QRadioButton::nextCheckState();
+    tabStopChanged_();
     setFocus(Qt::MouseFocusReason);
 }
 
