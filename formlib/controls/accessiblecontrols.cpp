@@ -12,6 +12,7 @@
 #include <QAccessibleWidget>
 #include <QTabBar>
 #include <QToolButton>
+#include <array>
 
 namespace formlib {
 
@@ -279,13 +280,20 @@ const FaceRow faces[] = {
 
 QAccessibleInterface* AccessibleControl(const QString& className, QObject* object)
 {
-    for (const FaceRow& row : faces) {
-        if (className == QLatin1String(row.meta->className()))
-            return row.make(object);
+    // Qt asks about every class of every object it meets, so the names are measured once.
+    static const auto names = [] {
+        std::array<QLatin1String, std::size(faces)> n;
+        for (std::size_t i = 0; i < n.size(); ++i)
+            n[i] = QLatin1String(faces[i].meta->className());
+        return n;
+    }();
+    static const QLatin1String tabStrip(QTabBar::staticMetaObject.className());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (className == names[i])
+            return faces[i].make(object);
     }
     // A page control's own tab strip.
-    if (className == QLatin1String(QTabBar::staticMetaObject.className()) &&
-        qobject_cast<TPageControl*>(object->parent()))
+    if (className == tabStrip && qobject_cast<TPageControl*>(object->parent()))
         return new TabStripAccessible(static_cast<QTabBar*>(object));
     return nullptr;
 }

@@ -14,7 +14,9 @@
 
 namespace formlib {
 
-QString MappedFontFamily(const QString& classicName)
+namespace {
+
+QString LookUpFontFamily(const QString& classicName)
 {
     // Windows has the classic faces, "MS Sans Serif" as its TrueType successor; elsewhere, and
     // on a Windows without them (Wine), the Liberation faces of the same widths stand in.
@@ -38,6 +40,18 @@ QString MappedFontFamily(const QString& classicName)
         return QString::fromLatin1(m.standIn);
     }
     return classicName;
+}
+
+} // namespace
+
+QString MappedFontFamily(const QString& classicName)
+{
+    // A definition names a face or two, on most of its objects.
+    static QHash<QString, QString> known;
+    auto it = known.constFind(classicName);
+    if (it == known.cend())
+        it = known.insert(classicName, LookUpFontFamily(classicName));
+    return *it;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <array>
+#include <vector>
 
 namespace formlib {
 
@@ -75,11 +76,20 @@ void AlignChildren(QWidget* container, QRect area)
 {
     static constexpr std::array order{TAlign::alTop, TAlign::alBottom, TAlign::alLeft,
                                       TAlign::alRight, TAlign::alClient};
-    const QList<QWidget*> children = container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The aligned children, found once: most containers have none.
+    struct Aligned {
+        QWidget* widget;
+        TAlign align;
+    };
+    std::vector<Aligned> aligned;
+    for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const TControl* control = ControlOf(child);
+        if (control && control->Align() != TAlign::alNone && !child->isHidden())
+            aligned.push_back({child, control->Align()});
+    }
     for (const TAlign align : order) {
-        for (QWidget* child : children) {
-            const TControl* control = ControlOf(child);
-            if (!control || control->Align() != align || child->isHidden())
+        for (const auto& [child, childAlign] : aligned) {
+            if (childAlign != align)
                 continue;
             QRect r = child->geometry();
             switch (align) {

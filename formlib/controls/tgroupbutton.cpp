@@ -3,7 +3,11 @@
 
 namespace formlib {
 
-TGroupButton::TGroupButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {}
+TGroupButton::TGroupButton(const QString& text, QWidget* parent,
+                           std::function<void()> tabStopChanged)
+    : QRadioButton(text, parent), tabStopChanged_(std::move(tabStopChanged))
+{
+}
 
 bool TGroupButton::hitButton(const QPoint& pos) const
 {
@@ -13,13 +17,21 @@ bool TGroupButton::hitButton(const QPoint& pos) const
 void TGroupButton::focusInEvent(QFocusEvent* event)
 {
     QRadioButton::focusInEvent(event);
-    emit FocusEntered();
+    tabStopChanged_();
+}
+
+void TGroupButton::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    tabStopChanged_();
 }
 
 void TGroupButton::nextCheckState()
 {
-    // Every click comes here, by the mouse, the space bar or click().
+    // Every click comes here, by the mouse, the space bar or click(); Qt sets the check of a
+    // click by the mouse or the space bar without telling checkStateSet().
     QRadioButton::nextCheckState();
+    tabStopChanged_();
     setFocus(Qt::MouseFocusReason);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRadioButton>
+#include <functional>
 
 namespace formlib {
 
@@ -11,16 +12,19 @@ namespace formlib {
 class TGroupButton : public QRadioButton {
     Q_OBJECT
 public:
-    TGroupButton(const QString& text, QWidget* parent);
-
-signals:
-    // Qt has just made this focused choice a Tab stop, chosen or not.
-    void FocusEntered();
+    // tabStopChanged runs when this choice is chosen or unchosen, and when Qt has just made it,
+    // focused, a Tab stop whether chosen or not: a plain function rather than a signal, which
+    // would cost a connection for every choice.
+    TGroupButton(const QString& text, QWidget* parent, std::function<void()> tabStopChanged);
 
 protected:
     bool hitButton(const QPoint& pos) const override;
     void focusInEvent(QFocusEvent* event) override;
+    void checkStateSet() override;
     void nextCheckState() override;
+
+private:
+    std::function<void()> tabStopChanged_;
 };
 
 } // namespace formlib

@@ -3,19 +3,15 @@
 
 #include "formlib/controls/tgroupbutton.h"
 
-#include <QButtonGroup>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
 
 namespace formlib {
 
-TRadioGroup::TRadioGroup(QWidget* parent)
-    : QGroupBox(parent), TControl(this), group_(new QButtonGroup(this))
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent), TControl(this)
 {
     setFocusPolicy(Qt::ClickFocus);
-    group_->setExclusive(true);
-    connect(group_, &QButtonGroup::idToggled, this, &TRadioGroup::UpdateTabStops);
 }
 
 QStringList TRadioGroup::Items() const
@@ -31,9 +27,7 @@ void TRadioGroup::SetItems(const QStringList& items)
     qDeleteAll(buttons_);
     buttons_.clear();
     for (const QString& text : items) {
-        auto* button = new TGroupButton(text, this);
-        group_->addButton(button, int(buttons_.size()));
-        connect(button, &TGroupButton::FocusEntered, this, &TRadioGroup::UpdateTabStops);
+        auto* button = new TGroupButton(text, this, [this] { UpdateTabStops(); });
         buttons_ << button;
         if (isVisible())
             button->show();
@@ -49,7 +43,11 @@ int TRadioGroup::ItemCount() const
 
 int TRadioGroup::ItemIndex() const
 {
-    return group_->checkedId();
+    for (int i = 0; i < ItemCount(); ++i) {
+        if (buttons_.at(i)->isChecked())
+            return i;
+    }
+    return -1;
 }
 
 void TRadioGroup::SetItemIndex(int index)
@@ -58,11 +56,11 @@ void TRadioGroup::SetItemIndex(int index)
         buttons_.at(index)->setChecked(true);
         return;
     }
-    if (QAbstractButton* checked = group_->checkedButton()) {
-        // An exclusive group will not let its checked button go.
-        group_->setExclusive(false);
+    if (QRadioButton* checked = ItemButton(ItemIndex())) {
+        // Exclusive choices will not let the chosen one go.
+        checked->setAutoExclusive(false);
         checked->setChecked(false);
-        group_->setExclusive(true);
+        checked->setAutoExclusive(true);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QStringList>
 
-class QButtonGroup;
 class QRadioButton;
 
 namespace formlib {
@@ -51,7 +50,6 @@ private:
     void ArrangeButtons();
     void UpdateTabStops();
 
-    QButtonGroup* group_ = nullptr;
     QList<QRadioButton*> buttons_;
     bool tabStop_ = true;
     QString placeHint_;

@@ -35,7 +35,9 @@ public:
 
 QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
 {
-    if (className == QLatin1String(TForm::staticMetaObject.className()))
+    // Asked about every class of every object: the name is measured once.
+    static const QLatin1String formClass(TForm::staticMetaObject.className());
+    if (className == formClass)
         return new FormAccessible(static_cast<TForm*>(object));
     return nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace formlib {
@@ -21,7 +22,7 @@ bool Accepts(const QWidget* w, FocusKind kind)
 // A plain control is its own only stop.
 FocusRoute RouteOf(QWidget* w, std::optional<FocusRoute> route)
 {
-    return route ? *route : FocusRoute{{w}, {}};
+    return route ? std::move(*route) : FocusRoute{{w}, {}};
 }
 
 struct OrderedControl {
@@ -34,24 +35,39 @@ std::vector<OrderedControl> TabOrderedControls(QWidget* container)
 {
     struct Entry {
         int key;
+        int index;
         OrderedControl control;
     };
     std::vector<Entry> entries;
-    int index = 0;
     for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (TControl* control = ControlOf(child)) {
+            const int index = int(entries.size());
             entries.push_back(
-                {control->TabOrder() >= 0 ? control->TabOrder() : index, {child, control}});
-            ++index;
+                {control->TabOrder() >= 0 ? control->TabOrder() : index, index, {child, control}});
         }
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    // The creation order breaks ties, so a plain sort does: it needs no buffer of its own.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    });
     std::vector<OrderedControl> ordered;
     ordered.reserve(entries.size());
     for (const Entry& e : entries)
         ordered.push_back(e.control);
     return ordered;
+}
+
+void AppendFocusChain(QWidget* container, QList<QWidget*>& chain)
+{
+    for (const auto& [c, control] : TabOrderedControls(container)) {
+        const FocusRoute route = RouteOf(c, control->TabRoute());
+        for (QWidget* w : route.widgets) {
+            if (w->focusPolicy() != Qt::NoFocus)
+                chain << w;
+        }
+        for (QWidget* inner : route.containers)
+            AppendFocusChain(inner, chain);
+    }
 }
 
 } // namespace
@@ -77,15 +93,7 @@ QWidget* FirstFocusable(QWidget* container, FocusKind kind)
 QList<QWidget*> FocusChain(QWidget* container)
 {
     QList<QWidget*> chain;
-    for (const auto& [c, control] : TabOrderedControls(container)) {
-        const FocusRoute route = RouteOf(c, control->TabRoute());
-        for (QWidget* w : route.widgets) {
-            if (w->focusPolicy() != Qt::NoFocus)
-                chain << w;
-        }
-        for (QWidget* inner : route.containers)
-            chain << FocusChain(inner);
-    }
+    AppendFocusChain(container, chain);
     return chain;
 }
 

@@ -7,6 +7,7 @@ FormBindings::FormBindings(std::vector<MemberBinding> members, std::vector<Handl
     : members_(std::move(members)), handlers_(std::move(handlers))
 {
     for (const MemberBinding& m : members_) {
+        memberCount_ += m.count;
         if (!m.array && !singles_.contains(m.name))
             singles_.insert(m.name, &m);
     }
@@ -23,7 +24,7 @@ FormBindings::BindResult FormBindings::Bind(TForm& form, const QString& name,
     for (const MemberBinding& m : members_) {
         if (!m.array || !name.startsWith(m.name))
             continue;
-        const QString digits = name.mid(m.name.size());
+        const QStringView digits = QStringView(name).mid(m.name.size());
         bool ok = false;
         const std::size_t k = digits.toUInt(&ok);
         if (ok && !digits.startsWith(u'0') && !digits.startsWith(u'+') && k >= 1 && k <= m.count)

@@ -44,8 +44,10 @@ public:
     FormBindings& operator=(const FormBindings&) = delete;
 
     BindResult Bind(TForm& form, const QString& name, QObject* control) const;
-    // Every stored name the members expect (RadioGroup1 ... RadioGroupN for an array).
+    // Every stored name the members expect (RadioGroup1 ... RadioGroupN for an array), and
+    // how many there are.
     QStringList MemberNames() const;
+    std::size_t MemberCount() const { return memberCount_; }
     // The handler of that name, or nullptr.
     const HandlerBinding* FindHandler(const QString& name) const;
 
@@ -54,6 +56,7 @@ private:
     // The members that are one pointer, by name: a window may have thousands.
     QHash<QString, const MemberBinding*> singles_;
     std::vector<HandlerBinding> handlers_;
+    std::size_t memberCount_ = 0;
 };
 
 template <class F, class T> MemberBinding Member(const char* name, T* F::*member)

@@ -185,13 +185,19 @@ std::deque<ControlClass>& AddedClasses()
 
 const PropertyTable& ControlTable(const ControlClass& row)
 {
+    // What every control has, after what its class has.
+    static const PropertyTable common = [] {
+        PropertyTable t;
+        t.AddSpecial(AppearanceProperties());
+        t.AddDeclared(ControlProperties::staticMetaObject, controlRanges, true);
+        return t;
+    }();
     static std::unordered_map<const ControlClass*, PropertyTable> tables;
     auto [it, made] = tables.try_emplace(&row);
     if (made) {
         it->second.AddSpecial(row.special);
         it->second.AddDeclared(*row.meta, row.ranges, false);
-        it->second.AddSpecial(AppearanceProperties());
-        it->second.AddDeclared(ControlProperties::staticMetaObject, controlRanges, true);
+        it->second.AddMissing(common);
     }
     return it->second;
 }

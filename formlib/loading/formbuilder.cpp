@@ -11,7 +11,21 @@
 #include "formlib/loading/propertycontext.h"
 #include "formlib/loading/specialproperty.h"
 
+#include <QSet>
+
 namespace formlib {
+
+namespace {
+
+void AddStoredNames(const DefinitionObject& object, QSet<QString>& names)
+{
+    for (const DefinitionObject& child : object.children) {
+        names.insert(child.name);
+        AddStoredNames(child, names);
+    }
+}
+
+} // namespace
 
 FormBuilder::FormBuilder(TForm& form, QString definitionName)
     : form_(form), definition_(std::move(definitionName))
@@ -27,8 +41,8 @@ void FormBuilder::Build(const DefinitionObject& root)
 {
     const FormBindings& bindings = form_.Bindings();
     PropertyContext context(form_, bindings, definition_);
-    boundNames_.clear();
-    formName_ = form_.objectName().toCaseFolded();
+    boundCount_ = 0;
+    formName_ = CaseFoldedName(form_.objectName());
     context.BeginObject();
     for (const DefinitionProperty& property : root.properties)
         ApplyFormProperty(&form_, property, context);
@@ -36,10 +50,16 @@ void FormBuilder::Build(const DefinitionObject& root)
     form_.ArrangeClient();
     BuildChildren(root, form_.Client(), false, context);
     context.RunDeferred();
-    for (const QString& name : bindings.MemberNames()) {
-        if (!boundNames_.contains(name))
-            Fail(root.line,
-                 QStringLiteral("member \"%1\" has no object in the definition").arg(name));
+    // Each stored object has bound a member of its own, so only a short count can leave one
+    // without an object; the names are compared then.
+    if (boundCount_ < bindings.MemberCount()) {
+        QSet<QString> stored;
+        AddStoredNames(root, stored);
+        for (const QString& name : bindings.MemberNames()) {
+            if (!stored.contains(name))
+                Fail(root.line,
+                     QStringLiteral("member \"%1\" has no object in the definition").arg(name));
+        }
     }
     form_.Loaded();
 }
@@ -64,7 +84,7 @@ void FormBuilder::BuildChild(const DefinitionObject& child, QWidget* parent, boo
                                     : QStringLiteral("a %1 belongs on a %2")
                                           .arg(child.className, PageHolderClass()->name));
     // Names are told apart in any case, and checked through a hash: a form may hold thousands.
-    const QString folded = child.name.toCaseFolded();
+    const QString folded = CaseFoldedName(child.name);
     if (folded == formName_ || context.HasControl(folded))
         Fail(child.line, QStringLiteral("duplicate name \"%1\"").arg(child.name));
     if (!row)
@@ -81,7 +101,7 @@ void FormBuilder::BuildChild(const DefinitionObject& child, QWidget* parent, boo
         Fail(child.line,
              QStringLiteral("member \"%1\" is not of class %2").arg(child.name, child.className));
     }
-    boundNames_.insert(child.name);
+    ++boundCount_;
 
     context.BeginObject();
     TControl& control = *ControlOf(widget);

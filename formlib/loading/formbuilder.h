@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSet>
 #include <QString>
+#include <cstddef>
 
 class QWidget;
 
@@ -32,8 +32,8 @@ private:
     TForm& form_;
     QString definition_;
     QString formName_; // case-folded
-    // The members' names given so far, as stored.
-    QSet<QString> boundNames_;
+    // The stored objects bound to a member so far, each to a member of its own.
+    std::size_t boundCount_ = 0;
 };
 
 // Loads definition text into form; throws EDefinitionError naming definitionName.

@@ -9,6 +9,20 @@
 
 namespace formlib {
 
+QString CaseFoldedName(const QString& name)
+{
+    // Qt's full folding looks up every character's case in its tables, some ten times slower.
+    QString folded(name.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(folded.data());
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            return name.toCaseFolded();
+        *out++ = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    }
+    return folded;
+}
+
 PropertyContext::PropertyContext(TForm& form, const FormBindings& bindings, QString definitionName)
     : form_(form), bindings_(bindings), definition_(std::move(definitionName))
 {
@@ -155,7 +169,7 @@ void PropertyContext::AddControl(const QString& caseFoldedName, QWidget* control
 
 QWidget* PropertyContext::Control(const QString& name) const
 {
-    if (QWidget* control = controls_.value(name.toCaseFolded()))
+    if (QWidget* control = controls_.value(CaseFoldedName(name)))
         return control;
     Fail(QStringLiteral("no control \"%1\" in this form").arg(name));
 }

@@ -41,6 +41,10 @@ inline constexpr IntegerRange PositionRange{-MaxCoordinate, MaxCoordinate};
 inline constexpr int MaxSize = 8192;
 inline constexpr IntegerRange SizeRange{0, MaxSize};
 
+// name.toCaseFolded(), as names are told apart without case; quicker for the plain ASCII names
+// definitions give, which fold to lower case.
+QString CaseFoldedName(const QString& name);
+
 // The loader's state while it reads one definition: where it is (for messages), typed
 // reading of values, the font and colours gathered for the current object, and the
 // steps that must wait until every object exists.

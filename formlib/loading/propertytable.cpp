@@ -23,6 +23,12 @@ void PropertyTable::AddDeclared(const QMetaObject& meta, std::span<const StoredR
     }
 }
 
+void PropertyTable::AddMissing(const PropertyTable& other)
+{
+    for (auto it = other.targets_.cbegin(); it != other.targets_.cend(); ++it)
+        Add(it.key(), it.value());
+}
+
 const PropertyTarget* PropertyTable::Find(const QString& name) const
 {
     // Names are written as declared; any other case is the rare way round.
@@ -37,8 +43,10 @@ const PropertyTarget* PropertyTable::Find(const QString& name) const
 
 void PropertyTable::Add(const QString& name, const PropertyTarget& target)
 {
-    if (!targets_.contains(name))
-        targets_.insert(name, target);
+    // One look-up: an entry made here is empty until a target fills it, and the first stays.
+    PropertyTarget& entry = targets_[name];
+    if (!entry.special && !entry.meta.isValid())
+        entry = target;
 }
 
 } // namespace formlib

@@ -27,6 +27,9 @@ public:
     void AddSpecial(std::span<const SpecialProperty> rows);
     // Only the properties meta declares itself: a definition reaches none of its Qt bases'.
     void AddDeclared(const QMetaObject& meta, std::span<const StoredRange> ranges, bool common);
+    // The properties of other that this table has no entry for: what many classes share is
+    // gathered once and copied rather than made again for each class.
+    void AddMissing(const PropertyTable& other);
     // The target of name in any case, or nullptr.
     const PropertyTarget* Find(const QString& name) const;
 

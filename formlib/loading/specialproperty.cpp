@@ -83,24 +83,25 @@ void ApplyAppearance(QWidget* target, TControl* control, PropertyContext& contex
     const bool form = !control;
     if (a.fontGiven && !a.parentFont && (form || a.font.resolve(target->font()) != target->font()))
         target->setFont(a.font);
+    const bool textColor = a.fontColor && !a.parentFont &&
+                           (form || !Inherits(*target, QPalette::WindowText, *a.fontColor) ||
+                            !Inherits(*target, QPalette::ButtonText, *a.fontColor));
+    const bool color = a.color && !a.parentColor;
+    // Most controls take neither, and then make no palette at all.
+    if (!textColor && !color)
+        return;
     QPalette palette;
-    bool paletteGiven = false;
-    if (a.fontColor && !a.parentFont &&
-        (form || !Inherits(*target, QPalette::WindowText, *a.fontColor) ||
-         !Inherits(*target, QPalette::ButtonText, *a.fontColor))) {
+    if (textColor) {
         palette.setColor(QPalette::WindowText, *a.fontColor);
         palette.setColor(QPalette::ButtonText, *a.fontColor);
-        paletteGiven = true;
     }
-    if (a.color && !a.parentColor) {
+    if (color) {
         if (control)
             control->SetStoredColor(palette, *a.color);
         else
             FillBackground(*target, palette, *a.color);
-        paletteGiven = true;
     }
-    if (paletteGiven)
-        target->setPalette(palette);
+    target->setPalette(palette);
 }
 
 } // namespace formlib

@@ -49,6 +49,8 @@ private slots:
     void labelIsPlainText();
     void radioGroupItemIndex();
     void radioChoiceIsTabStopOnlyWhileChosen();
+    void focusedChoiceChosenBecomesTabStop_data();
+    void focusedChoiceChosenBecomesTabStop();
     void clearedFocusedChoiceLeavesTabOrder();
     void arrowsEnterGroupWithNothingChosen_data();
     void arrowsEnterGroupWithNothingChosen();
@@ -166,6 +168,41 @@ void TestControls::radioChoiceIsTabStopOnlyWhileChosen()
     QCOMPARE(tabStops(), QList<int>{});
     // The group can hold the focus, but Tab never stops on it.
     QCOMPARE(group->focusPolicy(), Qt::ClickFocus);
+}
+
+// A choice chosen while it has the focus, by the space bar or a click, is the Tab stop from then
+// on, whether another choice was chosen before or none was.
+void TestControls::focusedChoiceChosenBecomesTabStop_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<bool>("bySpace");
+    QTest::newRow("space, nothing chosen before") << -1 << true;
+    QTest::newRow("space, another chosen before") << 0 << true;
+    QTest::newRow("click, nothing chosen before") << -1 << false;
+    QTest::newRow("click, another chosen before") << 0 << false;
+}
+
+void TestControls::focusedChoiceChosenBecomesTabStop()
+{
+    QFETCH(int, before);
+    QFETCH(bool, bySpace);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->SetItemIndex(before);
+    QRadioButton* const choice = group->ItemButton(2);
+    choice->setFocus();
+    QCOMPARE(QApplication::focusWidget(), choice);
+    if (bySpace)
+        QTest::keyClick(choice, Qt::Key_Space);
+    else
+        choice->click();
+    QCOMPARE(group->ItemIndex(), 2);
+    for (int i = 0; i < group->ItemCount(); ++i)
+        QCOMPARE(bool(group->ItemButton(i)->focusPolicy() & Qt::TabFocus), i == 2);
 }
 
 // A choice that had the focus when its group was cleared is no Tab stop once it takes the

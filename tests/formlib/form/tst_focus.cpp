@@ -8,6 +8,7 @@
 #include "formlib/controls/tpanel.h"
 #include "formlib/controls/tradiogroup.h"
 #include "formlib/controls/ttabsheet.h"
+#include "formlib/form/focusorder.h"
 #include "formtest.h"
 #include "testform.h"
 
@@ -30,6 +31,7 @@ private slots:
     void firstFocusSkipsWhatCannotTakeIt_data();
     void firstFocusSkipsWhatCannotTakeIt();
     void noTabStopTakesNoTabFocus();
+    void equalTabOrdersKeepCreationOrder();
     void tabStripWithoutTabStopHandsOnToFrontPage();
     void hiddenWindowKeepsFocus();
     void lateActivationOfHiddenWindowKeepsFocus();
@@ -100,6 +102,25 @@ void TestFocus::firstFocusSkipsWhatCannotTakeIt()
 
 // TabStop = False keeps a button, a radio group's chosen choice and a tab strip out of the
 // Tab order; the one control left takes the focus and keeps it on Tab.
+// Controls with the same TabOrder, given or taken from their place, stay in the order they were
+// made: more of them than a sort handles by simple insertion.
+void TestFocus::equalTabOrdersKeepCreationOrder()
+{
+    QString text = "object F: TTestForm\n";
+    QList<QString> made;
+    for (int i = 0; i < 40; ++i) {
+        made << QString("B%1").arg(i);
+        text += Button(made.last(),
+                       i % 3 == 0 ? QString() : QString("    TabOrder = %1\n").arg(i / 3 * 3));
+    }
+    TestForm form;
+    form.Load(text + "end");
+    QList<QString> chain;
+    for (const QWidget* w : formlib::FocusChain(form.Client()))
+        chain << w->objectName();
+    QCOMPARE(chain, made);
+}
+
 void TestFocus::noTabStopTakesNoTabFocus()
 {
     TestForm form;

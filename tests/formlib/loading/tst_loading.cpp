@@ -12,6 +12,7 @@
 #include "formlib/definition/edefinitionerror.h"
 #include "formlib/form/formbindings.h"
 #include "formlib/loading/formbuilder.h"
+#include "formlib/loading/propertycontext.h"
 #include "sampledefinition.h"
 #include "testform.h"
 
@@ -66,6 +67,8 @@ private slots:
     void hostileIntegers();
     void integersAtTheirLimitsLoad();
     void namesAndValuesInAnyCase();
+    void namesFoldAsQtFoldsThem_data();
+    void namesFoldAsQtFoldsThem();
 };
 
 void TestLoading::loadsAndBindsEverything()
@@ -268,6 +271,16 @@ void TestLoading::brokenDefinitions_data()
         << "duplicate name \"Label1\"";
     QTest::newRow("member missing from the definition") << head + "end" << 1 << ""
                                                         << "member \"Label1\" has no object";
+    // Every other member bound: one short of the count, wherever the missing one belongs.
+    QTest::newRow("one member missing") << QString(sample::complete)
+                                               .remove("  object Button1: TButton\n"
+                                                       "    OnClick = ButtonClick\n  end\n")
+                                        << 1 << ""
+                                        << "member \"Button1\" has no object";
+    QTest::newRow("last array element missing")
+        << QString(sample::complete).remove("      object Group2: TRadioGroup\n      end\n") << 1
+        << ""
+        << "member \"Group2\" has no object";
     QTest::newRow("unknown handler")
         << head + "  object Button1: TButton\n    OnClick = Button1Click\n  end\nend" << 3
         << "OnClick"
@@ -492,4 +505,23 @@ void TestLoading::namesAndValuesInAnyCase()
 }
 
 QTEST_MAIN(TestLoading)
+// Plain ASCII names fold by a quick way of their own, every other name as Qt folds it.
+void TestLoading::namesFoldAsQtFoldsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("ASCII in mixed case") << "RadioGroup12";
+    QTest::newRow("ASCII at the ends of the letters") << "AZaz@[`{_09";
+    QTest::newRow("empty") << "";
+    QTest::newRow("Cyrillic") << QString::fromUtf8("Кнопка1");
+    QTest::newRow("ASCII, then not") << QString::fromUtf8("LabelЖ");
+    QTest::newRow("a sign that folds to an ASCII letter") << QString::fromUtf8("\u212A1");
+    QTest::newRow("a letter whose capital is two") << QString::fromUtf8("STRAßE");
+}
+
+void TestLoading::namesFoldAsQtFoldsThem()
+{
+    QFETCH(QString, name);
+    QCOMPARE(formlib::CaseFoldedName(name), name.toCaseFolded());
+}
+
 #include "tst_loading.moc"
