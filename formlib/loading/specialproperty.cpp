@@ -54,12 +54,15 @@ constexpr SpecialProperty appearance[] = {
     {"ParentColor", [](QWidget*, V v, C c) { c.Current().parentColor = c.Boolean(v); }},
 };
 
-// Whether target has color in role already, in every colour group, as setting it would give.
+// A stored text colour is the enabled look: a disabled control's text stays the palette's grey
+// whatever its font's colour, as the classic controls draw it.
+constexpr QPalette::ColorGroup textColorGroups[] = {QPalette::Active, QPalette::Inactive};
+
+// Whether target has color as its text colour in role already, as setting it would give.
 bool Inherits(const QWidget& target, QPalette::ColorRole role, const QColor& color)
 {
     const QPalette& inherited = target.palette();
-    for (const QPalette::ColorGroup group :
-         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group : textColorGroups) {
         if (inherited.color(group, role) != color)
             return false;
     }
@@ -92,8 +95,10 @@ void ApplyAppearance(QWidget* target, TControl* control, PropertyContext& contex
         return;
     QPalette palette;
     if (textColor) {
-        palette.setColor(QPalette::WindowText, *a.fontColor);
-        palette.setColor(QPalette::ButtonText, *a.fontColor);
+        for (const QPalette::ColorGroup group : textColorGroups) {
+            palette.setColor(group, QPalette::WindowText, *a.fontColor);
+            palette.setColor(group, QPalette::ButtonText, *a.fontColor);
+        }
     }
     if (color) {
         if (control)

@@ -16,6 +16,7 @@
 #include "sampledefinition.h"
 #include "testform.h"
 
+#include <QApplication>
 #include <QtTest>
 
 namespace {
@@ -179,8 +180,13 @@ void TestLoading::fontColorAndColor()
               "  object P: TPanel\n    Color = 16711680\n  end\n"
               "  object Q: TPanel\n    Color = clBlue\n    ParentColor = True\n  end\nend");
     QCOMPARE(form.palette().color(QPalette::Window), QColor(Qt::white));
-    QCOMPARE(form.Get<formlib::TLabel>("L")->palette().color(QPalette::WindowText),
-             QColor(Qt::red));
+    auto* label = form.Get<formlib::TLabel>("L");
+    QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), QColor(Qt::red));
+    QCOMPARE(label->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(Qt::red));
+    // Disabled, the text is grey as every disabled text is, not the font's colour.
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::WindowText);
+    QVERIFY(grey != QColor(Qt::red));
+    QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText), grey);
     QCOMPARE(form.Get<formlib::TPanel>("P")->palette().color(QPalette::Window), QColor(Qt::blue));
     QCOMPARE(form.Get<formlib::TPanel>("Q")->palette().color(QPalette::Window), QColor(Qt::white));
 }
