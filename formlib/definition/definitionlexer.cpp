@@ -72,24 +72,6 @@ int HexDigit(QChar c)
 
 } // namespace
 
-bool DefinitionLexer::Token::IsWord(const char* word) const
-{
-    if (type != Type::Identifier || text.size() != qsizetype(qstrlen(word)))
-        return false;
-    // Asked of nearly every token: ASCII letters are compared here, anything else by Qt's case
-    // folding.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= 0x80)
-            return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(word[i]))
-            return false;
-    }
-    return true;
-}
-
 DefinitionLexer::DefinitionLexer(QString text) : text_(std::move(text)) {}
 
 DefinitionLexer::Token DefinitionLexer::Next()
@@ -114,13 +96,19 @@ void DefinitionLexer::Fail(const QString& reason) const
     throw Error{line_, reason};
 }
 
-QString DefinitionLexer::Intern(QStringView word)
+const DefinitionLexer::Word& DefinitionLexer::Intern(QStringView word)
 {
     // The key views the text, which lives as long as the lexer. Found without a detach check:
     // most words are found.
     if (const auto it = words_.constFind(word); it != words_.cend())
         return *it;
-    return *words_.insert(word, word.toString());
+    // A word is matched against the keywords once, when it is first met, not on every token.
+    Word entry{word.toString()};
+    if (word.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0)
+        entry.keyword = Token::Keyword::Object;
+    else if (word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+        entry.keyword = Token::Keyword::End;
+    return *words_.insert(word, std::move(entry));
 }
 
 void DefinitionLexer::SkipSpace()
@@ -153,8 +141,10 @@ DefinitionLexer::Token DefinitionLexer::Scan()
         while (pos_ < size && (IsIdentPart(text[pos_]) || (text[pos_] == u'.' && pos_ + 1 < size &&
                                                            IsIdentStart(text[pos_ + 1]))))
             ++pos_;
+        const Word& word = Intern(QStringView(text_).sliced(start, pos_ - start));
         t.type = Token::Type::Identifier;
-        t.text = Intern(QStringView(text_).sliced(start, pos_ - start));
+        t.text = word.text;
+        t.keyword = word.keyword;
         return t;
     }
     if (IsDecimalDigit(c) || c == u'-' || c == u'$')

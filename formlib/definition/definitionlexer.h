@@ -12,15 +12,17 @@ class DefinitionLexer {
 public:
     struct Token {
         enum class Type { End, Identifier, Integer, String, Symbol };
+        // The syntax's own words, in any case.
+        enum class Keyword { None, Object, End };
         Type type = Type::End;
-        QString text; // Identifier, String
-        QChar symbol; // Symbol
+        Keyword keyword = Keyword::None; // Identifier
+        QString text;                    // Identifier, String
+        QChar symbol;                    // Symbol
         qint64 integer = 0;
         int line = 0;
 
         bool IsSymbol(QChar c) const { return type == Type::Symbol && symbol == c; }
-        // word in lower-case ASCII; the token's text in any case.
-        bool IsWord(const char* word) const;
+        bool Is(Keyword word) const { return keyword == word; }
     };
 
     struct Error {
@@ -36,6 +38,11 @@ public:
     QByteArray ReadHex();
 
 private:
+    struct Word {
+        QString text;
+        Token::Keyword keyword = Token::Keyword::None;
+    };
+
     Token Scan();
     Token ScanNumber();
     Token ScanString();
@@ -44,10 +51,10 @@ private:
 
     // The one copy of each identifier, shared by every token that spells it: property and value
     // names come back hundreds of times in a definition. word views text_.
-    QString Intern(QStringView word);
+    const Word& Intern(QStringView word);
 
     QString text_;
-    QHash<QStringView, QString> words_;
+    QHash<QStringView, Word> words_;
     qsizetype pos_ = 0;
     int line_ = 1;
     std::optional<Token> peeked_;

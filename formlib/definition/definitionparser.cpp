@@ -11,6 +11,7 @@ namespace formlib {
 namespace {
 
 using Token = DefinitionLexer::Token;
+using Keyword = Token::Keyword;
 
 // No window nests more than a few levels; the bound keeps the reader's recursion, the
 // builder's and Qt's own walks over the widget tree a small part of any stack.
@@ -54,7 +55,7 @@ private:
     DefinitionObject Object(int depth)
     {
         const Token head = lexer_.Next();
-        if (!head.IsWord("object"))
+        if (!head.Is(Keyword::Object))
             Fail(head.line, QStringLiteral("expected object"));
         if (depth > MaxDepth)
             Fail(head.line, QStringLiteral("objects nested more than %1 deep").arg(MaxDepth));
@@ -67,11 +68,11 @@ private:
         obj.properties.reserve(16);
         for (;;) {
             const Token& t = lexer_.Peek();
-            if (t.IsWord("end")) {
+            if (t.Is(Keyword::End)) {
                 lexer_.Next();
                 return obj;
             }
-            if (t.IsWord("object")) {
+            if (t.Is(Keyword::Object)) {
                 obj.children.push_back(Object(depth + 1));
                 continue;
             }
