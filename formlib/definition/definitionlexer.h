@@ -54,8 +54,12 @@ private:
     const Word& Intern(QStringView word);
 
     QString text_;
+    // Scanning walks pointers into text_, which ends in a '\0' at end_. No character class has
+    // '\0' in it, so a loop over a run of names, blanks or digits stops there without a bound
+    // check of its own.
+    const QChar* pos_ = nullptr;
+    const QChar* end_ = nullptr;
     QHash<QStringView, Word> words_;
-    qsizetype pos_ = 0;
     int line_ = 1;
     std::optional<Token> peeked_;
 };
