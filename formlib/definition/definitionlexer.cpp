@@ -257,7 +257,11 @@ DefinitionLexer::Token DefinitionLexer::ScanString()
                 const QChar* const start = pos_;
                 while (*pos_ != u'\'' && *pos_ != u'\n' && pos_ != end_)
                     ++pos_;
-                t.text += QStringView(start, pos_);
+                // Most strings are this one run: made at its size rather than grown into.
+                if (t.text.isNull())
+                    t.text = QString(start, pos_ - start);
+                else
+                    t.text += QStringView(start, pos_);
             }
         } else if (*pos_ == u'#') {
             ++pos_;
