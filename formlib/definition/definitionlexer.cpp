@@ -150,7 +150,7 @@ void DefinitionLexer::GrowWordSlots()
     }
 }
 
-void DefinitionLexer::SkipSpace()
+inline void DefinitionLexer::SkipSpace()
 {
     const QChar* p = pos_;
     for (;; ++p) {
@@ -168,37 +168,39 @@ void DefinitionLexer::SkipSpace()
 DefinitionLexer::Token DefinitionLexer::Scan()
 {
     SkipSpace();
-    Token t;
-    t.line = line_;
+    // Every token is made in its return statement, so that it is built in the caller's place.
     if (pos_ == end_)
-        return t;
+        return Token{.line = line_};
     const QChar c = *pos_;
-    if (IsIdentStart(c)) {
-        const QChar* const start = pos_;
-        const QChar* p = pos_ + 1;
-        // Dotted names such as Font.Height or Items.Strings are one token.
-        for (;;) {
-            while (IsIdentPart(*p))
-                ++p;
-            if (*p != u'.' || !IsIdentStart(p[1]))
-                break;
-            p += 2;
-        }
-        pos_ = p;
-        const Word& word = Intern(QStringView(start, p));
-        return Token{Token::Type::Identifier, word.keyword, word.text, {}, 0, t.line};
-    }
+    if (IsIdentStart(c))
+        return ScanWord();
     if (IsDecimalDigit(c) || c == u'-' || c == u'$')
         return ScanNumber();
     if (c == u'\'' || c == u'#')
         return ScanString();
     if (IsSymbol(c)) {
         ++pos_;
-        t.type = Token::Type::Symbol;
-        t.symbol = c;
-        return t;
+        return Token{.type = Token::Type::Symbol, .symbol = c, .line = line_};
     }
     Fail(QStringLiteral("unexpected character '%1'").arg(c));
+}
+
+DefinitionLexer::Token DefinitionLexer::ScanWord()
+{
+    const QChar* const start = pos_;
+    const QChar* p = pos_ + 1;
+    // Dotted names such as Font.Height or Items.Strings are one token.
+    for (;;) {
+        while (IsIdentPart(*p))
+            ++p;
+        if (*p != u'.' || !IsIdentStart(p[1]))
+            break;
+        p += 2;
+    }
+    pos_ = p;
+    const Word& word = Intern(QStringView(start, p));
+    return Token{
+        .type = Token::Type::Identifier, .keyword = word.keyword, .text = word.text, .line = line_};
 }
 
 DefinitionLexer::Token DefinitionLexer::ScanNumber()

@@ -16,8 +16,8 @@ public:
         enum class Keyword { None, Object, End };
         Type type = Type::End;
         Keyword keyword = Keyword::None; // Identifier
-        QString text;                    // Identifier, String
-        QChar symbol;                    // Symbol
+        QString text{};                  // Identifier, String
+        QChar symbol{};                  // Symbol
         qint64 integer = 0;
         int line = 0;
 
@@ -45,6 +45,7 @@ private:
     };
 
     Token Scan();
+    Token ScanWord();
     Token ScanNumber();
     Token ScanString();
     void SkipSpace();
