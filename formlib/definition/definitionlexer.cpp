@@ -195,7 +195,7 @@ DefinitionLexer::Token DefinitionLexer::ScanWord()
             ++p;
         if (*p != u'.' || !IsIdentStart(p[1]))
             break;
-        p += 2;
+        p += 2; // the dot and the letter after it
     }
     pos_ = p;
     const Word& word = Intern(QStringView(start, p));
