@@ -2,7 +2,9 @@
 #include "formlib/definition/definitionlexer.h"
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <array>
+#include <cstring>
 #include <limits>
 
 namespace formlib {
@@ -13,6 +15,11 @@ namespace {
 bool IsDecimalDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
+}
+
+int DecimalDigit(QChar c)
+{
+    return IsDecimalDigit(c) ? c.unicode() - u'0' : -1;
 }
 
 bool IsIdentStart(QChar c)
@@ -72,25 +79,17 @@ int HexDigit(QChar c)
 
 } // namespace
 
-bool DefinitionLexer::Token::IsWord(const char* word) const
+DefinitionLexer::DefinitionLexer(QString text) : text_(std::move(text))
 {
-    if (type != Type::Identifier || text.size() != qsizetype(qstrlen(word)))
-        return false;
-    // Asked of nearly every token: ASCII letters are compared here, anything else by Qt's case
-    // folding.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char16_t c = text[i].unicode();
-        if (c >= 0x80)
-            return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
-        if (c >= u'A' && c <= u'Z')
-            c += u'a' - u'A';
-        if (c != char16_t(word[i]))
-            return false;
-    }
-    return true;
+    // utf16(), unlike constData(), ends even a string of raw data with '\0'.
+    pos_ = reinterpret_cast<const QChar*>(text_.utf16());
+    end_ = pos_ + text_.size();
+    // Room for the distinct words of a large window's definition, without growing; the seed,
+    // as Qt's own tables take it, keeps crafted text from piling its words into one run.
+    words_.reserve(128);
+    wordSlots_.assign(256, -1);
+    seed_ = QHashSeed::globalSeed();
 }
-
-DefinitionLexer::DefinitionLexer(QString text) : text_(std::move(text)) {}
 
 DefinitionLexer::Token DefinitionLexer::Next()
 {
@@ -114,60 +113,94 @@ void DefinitionLexer::Fail(const QString& reason) const
     throw Error{line_, reason};
 }
 
-QString DefinitionLexer::Intern(QStringView word)
+const DefinitionLexer::Word& DefinitionLexer::Intern(QStringView word)
 {
-    // The key views the text, which lives as long as the lexer. Found without a detach check:
-    // most words are found.
-    if (const auto it = words_.constFind(word); it != words_.cend())
-        return *it;
-    return *words_.insert(word, word.toString());
+    const size_t hash = qHash(word, seed_);
+    const size_t mask = wordSlots_.size() - 1;
+    size_t slot = hash & mask;
+    for (; wordSlots_[slot] >= 0; slot = (slot + 1) & mask) {
+        const Word& known = words_[wordSlots_[slot]];
+        // memcmp confirms a matching hash for less than Qt's general comparison.
+        if (known.hash == hash && known.text.size() == word.size() &&
+            memcmp(known.text.constData(), word.data(), word.size() * sizeof(QChar)) == 0)
+            return known;
+    }
+    // A word is matched against the keywords once, when it is first met, not on every token.
+    Token::Keyword keyword = Token::Keyword::None;
+    if (word.size() == 6 && word.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0)
+        keyword = Token::Keyword::Object;
+    else if (word.size() == 3 && word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
+        keyword = Token::Keyword::End;
+    wordSlots_[slot] = int(words_.size());
+    words_.push_back({word.toString(), keyword, hash});
+    if (2 * words_.size() > wordSlots_.size())
+        GrowWordSlots();
+    return words_.back();
 }
 
-void DefinitionLexer::SkipSpace()
+void DefinitionLexer::GrowWordSlots()
 {
-    const QChar* const text = text_.constData();
-    const qsizetype size = text_.size();
-    while (pos_ < size) {
-        const QChar c = text[pos_];
-        if (c == u'\n')
-            ++line_;
-        else if (c != u' ' && !c.isSpace())
-            break;
-        ++pos_;
+    wordSlots_.assign(2 * wordSlots_.size(), -1);
+    const size_t mask = wordSlots_.size() - 1;
+    for (int i = 0; i < int(words_.size()); ++i) {
+        size_t slot = words_[i].hash & mask;
+        while (wordSlots_[slot] >= 0)
+            slot = (slot + 1) & mask;
+        wordSlots_[slot] = i;
     }
+}
+
+inline void DefinitionLexer::SkipSpace()
+{
+    const QChar* p = pos_;
+    for (;; ++p) {
+        // Most blanks are the spaces of indentation.
+        while (*p == u' ')
+            ++p;
+        if (*p == u'\n')
+            ++line_;
+        else if (!p->isSpace())
+            break;
+    }
+    pos_ = p;
 }
 
 DefinitionLexer::Token DefinitionLexer::Scan()
 {
     SkipSpace();
-    Token t;
-    t.line = line_;
-    if (pos_ >= text_.size())
-        return t;
-    const QChar c = text_.at(pos_);
-    if (IsIdentStart(c)) {
-        const qsizetype start = pos_;
-        const QChar* const text = text_.constData();
-        const qsizetype size = text_.size();
-        // Dotted names such as Font.Height or Items.Strings are one token.
-        while (pos_ < size && (IsIdentPart(text[pos_]) || (text[pos_] == u'.' && pos_ + 1 < size &&
-                                                           IsIdentStart(text[pos_ + 1]))))
-            ++pos_;
-        t.type = Token::Type::Identifier;
-        t.text = Intern(QStringView(text_).sliced(start, pos_ - start));
-        return t;
-    }
+    // Every token is made in its return statement, so that it is built in the caller's place.
+    if (pos_ == end_)
+        return Token{.line = line_};
+    const QChar c = *pos_;
+    if (IsIdentStart(c))
+        return ScanWord();
     if (IsDecimalDigit(c) || c == u'-' || c == u'$')
         return ScanNumber();
     if (c == u'\'' || c == u'#')
         return ScanString();
     if (IsSymbol(c)) {
         ++pos_;
-        t.type = Token::Type::Symbol;
-        t.symbol = c;
-        return t;
+        return Token{.type = Token::Type::Symbol, .symbol = c, .line = line_};
     }
     Fail(QStringLiteral("unexpected character '%1'").arg(c));
+}
+
+DefinitionLexer::Token DefinitionLexer::ScanWord()
+{
+    const QChar* const start = pos_;
+    const QChar* p = pos_ + 1;
+    // Dotted names such as Font.Height or Items.Strings are one token.
+    for (;;) {
+        while (IsIdentPart(*p))
+            ++p;
+        if (*p != u'.' || !IsIdentStart(p[1]))
+            break;
+        p += 2; // the dot and the letter after it
+    }
+    pos_ = p;
+    const Word& word = Intern(QStringView(start, p));
+    return Token{
+        .type = Token::Type::Identifier, .keyword = word.keyword, .text = word.text, .line = line_};
 }
 
 DefinitionLexer::Token DefinitionLexer::ScanNumber()
@@ -175,33 +208,26 @@ DefinitionLexer::Token DefinitionLexer::ScanNumber()
     Token t;
     t.type = Token::Type::Integer;
     t.line = line_;
-    bool negative = false;
-    if (text_.at(pos_) == u'-') {
-        negative = true;
+    const bool negative = *pos_ == u'-';
+    if (negative)
         ++pos_;
-    }
-    int base = 10;
-    if (pos_ < text_.size() && text_.at(pos_) == u'$') {
-        base = 16;
+    const int base = *pos_ == u'$' ? 16 : 10;
+    if (base == 16)
         ++pos_;
-    }
-    const qsizetype start = pos_;
+    const QChar* const start = pos_;
     quint64 value = 0;
-    while (pos_ < text_.size()) {
-        const int digit =
-            base == 16 ? HexDigit(text_.at(pos_))
-                       : (IsDecimalDigit(text_.at(pos_)) ? text_.at(pos_).unicode() - u'0' : -1);
+    for (;; ++pos_) {
+        const int digit = base == 16 ? HexDigit(*pos_) : DecimalDigit(*pos_);
         if (digit < 0)
             break;
         // Checked before it grows, so that no digit string wraps round.
         if (value > (quint64(std::numeric_limits<qint64>::max()) - digit) / base)
             Fail(QStringLiteral("integer out of range"));
         value = value * base + digit;
-        ++pos_;
     }
     if (pos_ == start)
         Fail(QStringLiteral("expected digits"));
-    if (pos_ < text_.size() && IsIdentPart(text_.at(pos_)))
+    if (IsIdentPart(*pos_))
         Fail(QStringLiteral("malformed number"));
     t.integer = negative ? -qint64(value) : qint64(value);
     return t;
@@ -213,35 +239,39 @@ DefinitionLexer::Token DefinitionLexer::ScanString()
     t.type = Token::Type::String;
     t.line = line_;
     // Quoted pieces and #code characters written next to each other form one string.
-    while (pos_ < text_.size()) {
-        const QChar c = text_.at(pos_);
-        if (c == u'\'') {
+    for (;;) {
+        if (*pos_ == u'\'') {
             ++pos_;
             for (;;) {
-                if (pos_ >= text_.size() || text_.at(pos_) == u'\n')
+                if (pos_ == end_ || *pos_ == u'\n')
                     Fail(QStringLiteral("unterminated string"));
-                if (text_.at(pos_) == u'\'') {
-                    if (pos_ + 1 < text_.size() && text_.at(pos_ + 1) == u'\'') {
-                        t.text += u'\'';
-                        pos_ += 2;
-                        continue;
+                if (*pos_ == u'\'') {
+                    if (pos_[1] != u'\'') {
+                        ++pos_;
+                        break;
                     }
-                    ++pos_;
-                    break;
+                    t.text += u'\'';
+                    pos_ += 2;
+                    continue;
                 }
-                // The run up to the next quote or line end in one piece.
-                const qsizetype start = pos_;
-                while (pos_ < text_.size() && text_.at(pos_) != u'\'' && text_.at(pos_) != u'\n')
+                // The run up to the next quote or line end in one piece; a string may hold a
+                // '\0', so the run stops only at the one after the text.
+                const QChar* const start = pos_;
+                while (*pos_ != u'\'' && *pos_ != u'\n' && pos_ != end_)
                     ++pos_;
-                t.text += QStringView(text_).sliced(start, pos_ - start);
+                // Most strings are this one run: made at its size rather than grown into.
+                if (t.text.isNull())
+                    t.text = QString(start, pos_ - start);
+                else
+                    t.text += QStringView(start, pos_);
             }
-        } else if (c == u'#') {
+        } else if (*pos_ == u'#') {
             ++pos_;
-            const qsizetype start = pos_;
-            while (pos_ < text_.size() && IsDecimalDigit(text_.at(pos_)))
+            const QChar* const start = pos_;
+            while (IsDecimalDigit(*pos_))
                 ++pos_;
             bool ok = false;
-            const uint code = text_.mid(start, pos_ - start).toUInt(&ok);
+            const uint code = QStringView(start, pos_).toUInt(&ok);
             if (!ok || code > 0x10FFFF)
                 Fail(QStringLiteral("malformed character code"));
             // Codes are UTF-16 units, so a character beyond them comes as a surrogate pair.
@@ -261,28 +291,21 @@ QByteArray DefinitionLexer::ReadHex()
     Q_ASSERT(!peeked_);
     // A picture is thousands of digits: room for all that can follow, written in place and cut
     // to size at the end.
-    QByteArray bytes((text_.size() - pos_) / 2, Qt::Uninitialized);
+    QByteArray bytes((end_ - pos_) / 2, Qt::Uninitialized);
     char* out = bytes.data();
     int high = -1;
-    const QChar* const text = text_.constData();
     for (;;) {
         // Digits come in long runs of whole bytes: only between runs is there space to skip, a
-        // byte split by it, or an end to find. The run works on locals, since a write through
+        // byte split by it, or an end to find. The run works on a local, since a write through
         // char* could alias the members.
         if (high < 0) {
-            qsizetype pos = pos_;
-            const qsizetype last = text_.size() - 1;
-            while (pos < last) {
-                const int first = HexDigit(text[pos]);
-                const int second = HexDigit(text[pos + 1]);
-                if ((first | second) < 0)
-                    break;
+            const QChar* p = pos_;
+            for (int first, second; (first = HexDigit(p[0])) >= 0 && (second = HexDigit(p[1])) >= 0;
+                 p += 2)
                 *out++ = char(first * 16 + second);
-                pos += 2;
-            }
-            pos_ = pos;
+            pos_ = p;
         }
-        const int digit = pos_ < text_.size() ? HexDigit(text[pos_]) : -1;
+        const int digit = HexDigit(*pos_);
         if (digit >= 0) {
             ++pos_;
             if (high < 0) {
@@ -294,9 +317,9 @@ QByteArray DefinitionLexer::ReadHex()
             continue;
         }
         SkipSpace();
-        if (pos_ >= text_.size())
+        if (pos_ == end_)
             Fail(QStringLiteral("unterminated binary data"));
-        const QChar c = text_.at(pos_);
+        const QChar c = *pos_;
         if (c == u'}') {
             ++pos_;
             break;

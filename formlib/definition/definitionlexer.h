@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QHash>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace formlib {
 
@@ -12,15 +12,17 @@ class DefinitionLexer {
 public:
     struct Token {
         enum class Type { End, Identifier, Integer, String, Symbol };
+        // The syntax's own words, in any case.
+        enum class Keyword { None, Object, End };
         Type type = Type::End;
-        QString text; // Identifier, String
-        QChar symbol; // Symbol
+        Keyword keyword = Keyword::None; // Identifier
+        QString text{};                  // Identifier, String
+        QChar symbol{};                  // Symbol
         qint64 integer = 0;
         int line = 0;
 
         bool IsSymbol(QChar c) const { return type == Type::Symbol && symbol == c; }
-        // word in lower-case ASCII; the token's text in any case.
-        bool IsWord(const char* word) const;
+        bool Is(Keyword word) const { return keyword == word; }
     };
 
     struct Error {
@@ -36,19 +38,36 @@ public:
     QByteArray ReadHex();
 
 private:
+    struct Word {
+        QString text;
+        Token::Keyword keyword = Token::Keyword::None;
+        size_t hash = 0;
+    };
+
     Token Scan();
+    Token ScanWord();
     Token ScanNumber();
     Token ScanString();
     void SkipSpace();
     [[noreturn]] void Fail(const QString& reason) const;
 
     // The one copy of each identifier, shared by every token that spells it: property and value
-    // names come back hundreds of times in a definition. word views text_.
-    QString Intern(QStringView word);
+    // names come back hundreds of times in a definition.
+    const Word& Intern(QStringView word);
+    void GrowWordSlots();
 
     QString text_;
-    QHash<QStringView, QString> words_;
-    qsizetype pos_ = 0;
+    // Scanning walks pointers into text_, which ends in a '\0' at end_. No character class has
+    // '\0' in it, so a loop over a run of names, blanks or digits stops there without a bound
+    // check of its own.
+    const QChar* pos_ = nullptr;
+    const QChar* end_ = nullptr;
+    // The words met so far, and an open-addressed table of their indices (-1 where free) that
+    // is never more than half full: a word is found with one hash and mostly one comparison, for
+    // a fraction of what a general hash table spends on each look-up.
+    std::vector<Word> words_;
+    std::vector<int> wordSlots_;
+    size_t seed_ = 0;
     int line_ = 1;
     std::optional<Token> peeked_;
 };

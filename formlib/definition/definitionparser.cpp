@@ -11,6 +11,7 @@ namespace formlib {
 namespace {
 
 using Token = DefinitionLexer::Token;
+using Keyword = Token::Keyword;
 
 // No window nests more than a few levels; the bound keeps the reader's recursion, the
 // builder's and Qt's own walks over the widget tree a small part of any stack.
@@ -28,7 +29,9 @@ public:
         return root;
     }
 
-    QString property; // the property being read, for messages
+    // The property being read, for messages. It views the name as the lexer keeps it, which
+    // outlives the tree that a failure throws away.
+    QStringView property;
 
 private:
     [[noreturn]] void Fail(int line, const QString& reason)
@@ -54,7 +57,7 @@ private:
     DefinitionObject Object(int depth)
     {
         const Token head = lexer_.Next();
-        if (!head.IsWord("object"))
+        if (!head.Is(Keyword::Object))
             Fail(head.line, QStringLiteral("expected object"));
         if (depth > MaxDepth)
             Fail(head.line, QStringLiteral("objects nested more than %1 deep").arg(MaxDepth));
@@ -67,11 +70,11 @@ private:
         obj.properties.reserve(16);
         for (;;) {
             const Token& t = lexer_.Peek();
-            if (t.IsWord("end")) {
+            if (t.Is(Keyword::End)) {
                 lexer_.Next();
                 return obj;
             }
-            if (t.IsWord("object")) {
+            if (t.Is(Keyword::Object)) {
                 obj.children.push_back(Object(depth + 1));
                 continue;
             }
@@ -79,14 +82,14 @@ private:
                 Fail(t.line, t.type == Token::Type::End
                                  ? QStringLiteral("missing end of object %1").arg(obj.name)
                                  : QStringLiteral("expected a property, object or end"));
-            DefinitionProperty prop;
+            // Read in place: a property is a few containers, each a move and a release more.
+            DefinitionProperty& prop = obj.properties.emplace_back();
             prop.line = t.line;
             prop.name = lexer_.Next().text;
             property = prop.name;
             ExpectSymbol(u'=');
-            prop.value = Value();
-            property.clear();
-            obj.properties.push_back(std::move(prop));
+            Value(prop.value);
+            property = {};
         }
     }
 
@@ -104,23 +107,22 @@ private:
         return text;
     }
 
-    DefinitionValue Value()
+    void Value(DefinitionValue& v)
     {
-        DefinitionValue v;
         Token t = lexer_.Next();
         switch (t.type) {
         case Token::Type::Integer:
             v.kind = DefinitionValue::Kind::Integer;
             v.integer = t.integer;
-            return v;
+            return;
         case Token::Type::String:
             v.kind = DefinitionValue::Kind::String;
             v.text = StringExpression(std::move(t));
-            return v;
+            return;
         case Token::Type::Identifier:
             v.kind = DefinitionValue::Kind::Identifier;
-            v.text = t.text;
-            return v;
+            v.text = std::move(t.text);
+            return;
         case Token::Type::End:
             Fail(t.line, QStringLiteral("expected a value"));
         case Token::Type::Symbol:
@@ -130,13 +132,13 @@ private:
             v.kind = DefinitionValue::Kind::Set;
             if (lexer_.Peek().IsSymbol(u']')) {
                 lexer_.Next();
-                return v;
+                return;
             }
             for (;;) {
                 v.items << Expect(Token::Type::Identifier, QStringLiteral("a set element")).text;
                 const Token sep = lexer_.Next();
                 if (sep.IsSymbol(u']'))
-                    return v;
+                    return;
                 if (!sep.IsSymbol(u','))
                     Fail(sep.line, QStringLiteral("expected ',' or ']'"));
             }
@@ -146,7 +148,7 @@ private:
             for (;;) {
                 Token item = lexer_.Next();
                 if (item.IsSymbol(u')'))
-                    return v;
+                    return;
                 if (item.type != Token::Type::String)
                     Fail(item.line, QStringLiteral("expected a string or ')'"));
                 v.items << StringExpression(std::move(item));
@@ -155,7 +157,7 @@ private:
         if (t.IsSymbol(u'{')) {
             v.kind = DefinitionValue::Kind::Binary;
             v.data = lexer_.ReadHex();
-            return v;
+            return;
         }
         Fail(t.line, QStringLiteral("expected a value"));
     }
@@ -191,7 +193,7 @@ DefinitionObject ParseDefinition(const QString& text, const QString& definitionN
     try {
         return parser.Document();
     } catch (const DefinitionLexer::Error& e) {
-        throw EDefinitionError(definitionName, e.line, parser.property, e.reason);
+        throw EDefinitionError(definitionName, e.line, parser.property.toString(), e.reason);
     }
 }
 

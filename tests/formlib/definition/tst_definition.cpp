@@ -14,6 +14,10 @@ private slots:
     void valueKinds();
     void objectTree();
     void indentationDoesNotMatter();
+    void keywordsInAnyCase_data();
+    void keywordsInAnyCase();
+    void manyDistinctWords();
+    void nulCharacters();
     void unreadableDefinitions_data();
     void unreadableDefinitions();
     void hostileDefinitions_data();
@@ -107,6 +111,94 @@ void TestDefinition::indentationDoesNotMatter()
     QCOMPARE(root.children[1].name, QString("C"));
 }
 
+// object and end are words of the syntax in any case where an object or its end can stand, and
+// plain identifiers everywhere else.
+void TestDefinition::keywordsInAnyCase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("children");
+
+    QTest::newRow("upper case") << "OBJECT A: TA\n  OBJECT B: TB\n  END\nEND"
+                                << "A"
+                                << "TA" << QStringList() << 1;
+    QTest::newRow("mixed case") << "Object A: TA\n  oBjEcT B: TB eNd\n  object C: TC End\nEnD"
+                                << "A"
+                                << "TA" << QStringList() << 2;
+    QTest::newRow("as values") << "object A: TA\n  V = end\n  W = Object\nend"
+                               << "A"
+                               << "TA" << QStringList({"end", "Object"}) << 0;
+    QTest::newRow("as names") << "object end: object\n  objects = ending\n  ends = objected\nend"
+                              << "end"
+                              << "object" << QStringList({"ending", "objected"}) << 0;
+}
+
+void TestDefinition::keywordsInAnyCase()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, name);
+    QFETCH(QString, className);
+    QFETCH(QStringList, values);
+    QFETCH(int, children);
+    const formlib::DefinitionObject root = formlib::ParseDefinition(text, "TWORDS");
+    QCOMPARE(root.name, name);
+    QCOMPARE(root.className, className);
+    QStringList read;
+    for (const formlib::DefinitionProperty& p : root.properties) {
+        QCOMPARE(p.value.kind, formlib::DefinitionValue::Kind::Identifier);
+        read << p.value.text;
+    }
+    QCOMPARE(read, values);
+    QCOMPARE(int(root.children.size()), children);
+}
+
+// Far more distinct words than a window's definition has: each is read back as spelled, and
+// every use of a word shares its one copy.
+void TestDefinition::manyDistinctWords()
+{
+    const int count = 3000;
+    QString text = "object A: TA\n";
+    for (int i = 0; i < count; ++i)
+        text += QString("  P%1 = V%1\n").arg(i);
+    for (int i = 0; i < count; ++i)
+        text += QString("  V%1 = P%1\n").arg(i);
+    text += "end\n";
+    const formlib::DefinitionObject root = formlib::ParseDefinition(text, "TMANY");
+    QCOMPARE(int(root.properties.size()), 2 * count);
+    for (int i = 0; i < count; ++i) {
+        const formlib::DefinitionProperty& first = root.properties[i];
+        const formlib::DefinitionProperty& second = root.properties[count + i];
+        QCOMPARE(first.name, QString("P%1").arg(i));
+        QCOMPARE(first.value.text, QString("V%1").arg(i));
+        QVERIFY(second.name.isSharedWith(first.value.text));
+        QVERIFY(second.value.text.isSharedWith(first.name));
+    }
+}
+
+// A '\0' in the text is a character like any other: the text ends only at its last one.
+void TestDefinition::nulCharacters()
+{
+    const QChar nul(u'\0');
+    const formlib::DefinitionObject root = formlib::ParseDefinition(
+        QString("object A: TA\n  S = 'a") + nul + "b'#0\n  T = 'c'\nend", "TNUL");
+    QCOMPARE(root.properties.at(0).value.text, QString("a") + nul + "b" + nul);
+    QCOMPARE(root.properties.at(1).value.text, QString("c"));
+    const QString outside[] = {QString("object A: TA\n  Left = 1") + nul + "\nend",
+                               QString("object A: TA\n  B = {0A") + nul + "}\nend",
+                               QString("object A") + nul + "B: TA\nend"};
+    for (const QString& text : outside) {
+        try {
+            formlib::ParseDefinition(text, "TNUL");
+            QFAIL("the definition parsed");
+        } catch (const formlib::EDefinitionError& e) {
+            QCOMPARE(e.Line(), text.left(text.indexOf(nul)).count(u'\n') + 1);
+            QVERIFY2(e.Reason().startsWith("unexpected character '"), qPrintable(e.Reason()));
+        }
+    }
+}
+
 void TestDefinition::unreadableDefinitions_data()
 {
     QTest::addColumn<QString>("text");
@@ -170,6 +262,17 @@ void TestDefinition::unreadableDefinitions_data()
     QTest::newRow("binary data cut at the text's end")
         << head + "  Picture.Data = {\n    0A54" << 3 << "Picture.Data"
         << "unterminated binary data";
+    QTest::newRow("binary data cut after half a byte")
+        << head + "  Picture.Data = {\n    0A5" << 3 << "Picture.Data"
+        << "unterminated binary data";
+    QTest::newRow("name last in the text") << head + "  Left = 1\n  Top" << 3 << "Top"
+                                           << "expected '='";
+    QTest::newRow("dot last in the text") << head + "  Left = 1\n  Font." << 3 << "Font"
+                                          << "unexpected character '.'";
+    QTest::newRow("number last in the text") << head + "  Left = $1F" << 2 << ""
+                                             << "missing end of object";
+    QTest::newRow("character code last in the text") << head + "  Caption = #" << 2 << "Caption"
+                                                     << "malformed character code";
     QTest::newRow("letter in binary data")
         << head + "  Picture.Data = {\n    0A G4}\nend" << 3 << "Picture.Data"
         << "unexpected character 'G' in binary data";
