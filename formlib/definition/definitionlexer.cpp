@@ -2,9 +2,7 @@
 #include "formlib/definition/definitionlexer.h"
 
 #include <QByteArray>
-#include <QHashFunctions>
 #include <array>
-#include <cstring>
 #include <limits>
 
 namespace formlib {
@@ -84,11 +82,6 @@ DefinitionLexer::DefinitionLexer(QString text) : text_(std::move(text))
     // utf16(), unlike constData(), ends even a string of raw data with '\0'.
     pos_ = reinterpret_cast<const QChar*>(text_.utf16());
     end_ = pos_ + text_.size();
-    // Room for the distinct words of a large window's definition, without growing; the seed,
-    // as Qt's own tables take it, keeps crafted text from piling its words into one run.
-    words_.reserve(128);
-    wordSlots_.assign(256, -1);
-    seed_ = QHashSeed::globalSeed();
 }
 
 DefinitionLexer::Token DefinitionLexer::Next()
@@ -115,42 +108,20 @@ void DefinitionLexer::Fail(const QString& reason) const
 
 const DefinitionLexer::Word& DefinitionLexer::Intern(QStringView word)
 {
-    const size_t hash = qHash(word, seed_);
-    const size_t mask = wordSlots_.size() - 1;
-    size_t slot = hash & mask;
-    for (; wordSlots_[slot] >= 0; slot = (slot + 1) & mask) {
-        const Word& known = words_[wordSlots_[slot]];
-        // memcmp confirms a matching hash for less than Qt's general comparison.
-        if (known.hash == hash && known.text.size() == word.size() &&
-            memcmp(known.text.constData(), word.data(), word.size() * sizeof(QChar)) == 0)
-            return known;
-    }
+    // The key views the text, which lives as long as the lexer. Found without a detach check:
+    // most words are found.
+    if (const auto it = words_.constFind(word); it != words_.cend())
+        return *it;
     // A word is matched against the keywords once, when it is first met, not on every token.
-    Token::Keyword keyword = Token::Keyword::None;
+    Word entry{word.toString()};
     if (word.size() == 6 && word.compare(QLatin1String("object"), Qt::CaseInsensitive) == 0)
-        keyword = Token::Keyword::Object;
+        entry.keyword = Token::Keyword::Object;
     else if (word.size() == 3 && word.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0)
-        keyword = Token::Keyword::End;
-    wordSlots_[slot] = int(words_.size());
-    words_.push_back({word.toString(), keyword, hash});
-    if (2 * words_.size() > wordSlots_.size())
-        GrowWordSlots();
-    return words_.back();
+        entry.keyword = Token::Keyword::End;
+    return *words_.insert(word, std::move(entry));
 }
 
-void DefinitionLexer::GrowWordSlots()
-{
-    wordSlots_.assign(2 * wordSlots_.size(), -1);
-    const size_t mask = wordSlots_.size() - 1;
-    for (int i = 0; i < int(words_.size()); ++i) {
-        size_t slot = words_[i].hash & mask;
-        while (wordSlots_[slot] >= 0)
-            slot = (slot + 1) & mask;
-        wordSlots_[slot] = i;
-    }
-}
-
-inline void DefinitionLexer::SkipSpace()
+void DefinitionLexer::SkipSpace()
 {
     const QChar* p = pos_;
     for (;; ++p) {

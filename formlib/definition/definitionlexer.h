@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <optional>
-#include <vector>
 
 namespace formlib {
 
@@ -41,7 +41,6 @@ private:
     struct Word {
         QString text;
         Token::Keyword keyword = Token::Keyword::None;
-        size_t hash = 0;
     };
 
     Token Scan();
@@ -54,7 +53,6 @@ private:
     // The one copy of each identifier, shared by every token that spells it: property and value
     // names come back hundreds of times in a definition.
     const Word& Intern(QStringView word);
-    void GrowWordSlots();
 
     QString text_;
     // Scanning walks pointers into text_, which ends in a '\0' at end_. No character class has
@@ -62,12 +60,7 @@ private:
     // check of its own.
     const QChar* pos_ = nullptr;
     const QChar* end_ = nullptr;
-    // The words met so far, and an open-addressed table of their indices (-1 where free) that
-    // is never more than half full: a word is found with one hash and mostly one comparison, for
-    // a fraction of what a general hash table spends on each look-up.
-    std::vector<Word> words_;
-    std::vector<int> wordSlots_;
-    size_t seed_ = 0;
+    QHash<QStringView, Word> words_;
     int line_ = 1;
     std::optional<Token> peeked_;
 };
