@@ -6,7 +6,12 @@ set(CHEMTEST_QT_TRANSLATIONS /usr/share/qt6/translations
     CACHE PATH "Folder of Qt's translations (Debian: qt6-translations-l10n) built into the Windows program")
 
 function(chemtest_windows_program target)
-    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/resources/chemtest.rc)
+    # The version record states the project's version, so it is written from it.
+    string(REPLACE "." "," CHEMTEST_VERSION_COMMAS ${PROJECT_VERSION})
+    set(CHEMTEST_ICON ${PROJECT_SOURCE_DIR}/resources/icon/mainicon.ico)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/chemtest.rc.in ${PROJECT_BINARY_DIR}/chemtest.rc
+        @ONLY)
+    target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/chemtest.rc)
     target_link_options(${target} PRIVATE -static)
     qt_add_resources(${target} qt_configuration PREFIX /qt/etc
         BASE ${PROJECT_SOURCE_DIR}/packaging/windows FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf)
