@@ -16,6 +16,17 @@ namespace formlib {
 
 namespace {
 
+// The value lookUp gives for name, worked out once: a definition names a face or two and a
+// handful of colours, each of them on most of its objects.
+template <class Value, class LookUp>
+Value Remembered(QHash<QString, Value>& known, const QString& name, LookUp lookUp)
+{
+    auto it = known.constFind(name);
+    if (it == known.cend())
+        it = known.insert(name, lookUp(name));
+    return *it;
+}
+
 QString LookUpFontFamily(const QString& classicName)
 {
     // Windows has the classic faces, "MS Sans Serif" as its TrueType successor; elsewhere, and
@@ -46,12 +57,8 @@ QString LookUpFontFamily(const QString& classicName)
 
 QString MappedFontFamily(const QString& classicName)
 {
-    // A definition names a face or two, on most of its objects.
     static QHash<QString, QString> known;
-    auto it = known.constFind(classicName);
-    if (it == known.cend())
-        it = known.insert(classicName, LookUpFontFamily(classicName));
-    return *it;
+    return Remembered(known, classicName, LookUpFontFamily);
 }
 
 namespace {
@@ -81,12 +88,8 @@ std::optional<QColor> LookUpColor(const QString& name)
 
 std::optional<QColor> NamedColor(const QString& name)
 {
-    // A definition names a handful of colours, each of them on most of its objects.
     static QHash<QString, std::optional<QColor>> known;
-    auto it = known.constFind(name);
-    if (it == known.cend())
-        it = known.insert(name, LookUpColor(name));
-    return *it;
+    return Remembered(known, name, LookUpColor);
 }
 
 void SetFontStyles(QFont& font, TFontStyles styles)
