@@ -5,7 +5,6 @@
 
 #include <QEvent>
 #include <QWidget>
-#include <utility>
 
 namespace formlib {
 
@@ -33,22 +32,10 @@ bool ClientLayout::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Resize)
             AlignChildren(client_, client_->rect());
     } else {
-        UpdateExtentLater();
+        // Children move in bursts (a window shown, a panel aligned): the extent follows once.
+        extentUpdate_.Ask(this, [this] { UpdateExtent(); });
     }
     return false;
-}
-
-void ClientLayout::UpdateExtentLater()
-{
-    if (std::exchange(extentPending_, true))
-        return;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            extentPending_ = false;
-            UpdateExtent();
-        },
-        Qt::QueuedConnection);
 }
 
 void ClientLayout::UpdateExtent()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "formlib/form/queuedonce.h"
+
 #include <QObject>
 
 class QWidget;
@@ -24,11 +26,9 @@ protected:
 
 private:
     void UpdateExtent();
-    // Children move in bursts (a window shown, a panel aligned): the extent follows once after.
-    void UpdateExtentLater();
 
     QWidget* client_ = nullptr;
-    bool extentPending_ = false;
+    QueuedOnce extentUpdate_;
 };
 
 } // namespace formlib

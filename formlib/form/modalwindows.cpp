@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/modalwindows.h"
 
+#include "formlib/form/queuedonce.h"
 #include "formlib/form/x11calls.h"
 
 #include <QApplication>
@@ -53,19 +54,15 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if ((event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange) &&
-            !checkPending_) {
-            // Queued, so that the window manager has finished what it was doing first.
-            checkPending_ = true;
-            QMetaObject::invokeMethod(this, &ModalWatcher::Check, Qt::QueuedConnection);
-        }
+        // Queued, so that the window manager has finished what it was doing first.
+        if (event->type() == QEvent::Expose || event->type() == QEvent::WindowStateChange)
+            check_.Ask(this, [this] { Check(); });
         return false;
     }
 
 private:
     void Check()
     {
-        checkPending_ = false;
         QWidget* const modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || InSight(modal))
             return;
@@ -79,7 +76,7 @@ private:
             Restore(modal);
     }
 
-    bool checkPending_ = false;
+    QueuedOnce check_;
 };
 
 ModalWatcher* Watcher()
