@@ -224,9 +224,14 @@ const PropertyTarget& Target(const PropertyTable& table, const DefinitionPropert
     return *target;
 }
 
-const ControlClass* FindRow(bool (*matches)(const ControlClass& row))
+// The first row that matches, the layer's own classes before those the program added.
+template <class Matches> const ControlClass* FindRow(Matches matches)
 {
     for (const ControlClass& row : classes) {
+        if (matches(row))
+            return &row;
+    }
+    for (const ControlClass& row : AddedClasses()) {
         if (matches(row))
             return &row;
     }
@@ -242,15 +247,7 @@ void AddControlClass(const ControlClass& row)
 
 const ControlClass* FindControlClass(const QString& className)
 {
-    for (const ControlClass& row : classes) {
-        if (className == QLatin1String(row.name))
-            return &row;
-    }
-    for (const ControlClass& row : AddedClasses()) {
-        if (className == QLatin1String(row.name))
-            return &row;
-    }
-    return nullptr;
+    return FindRow([&](const ControlClass& row) { return className == QLatin1String(row.name); });
 }
 
 const ControlClass* PageHolderClass()
