@@ -32,6 +32,10 @@ QString JpegPictureData(const QImage& image)
     return hex;
 }
 
+// A group of three choices with none chosen, alone on its form.
+const char* const threeChoices = "object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
+                                 "    Items.Strings = ('a' 'b' 'c')\n  end\nend";
+
 bool Near(QColor a, QColor b)
 {
     return qAbs(a.red() - b.red()) < 12 && qAbs(a.green() - b.green()) < 12 &&
@@ -187,8 +191,7 @@ void TestControls::focusedChoiceChosenBecomesTabStop()
     QFETCH(int, before);
     QFETCH(bool, bySpace);
     TestForm form;
-    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
-              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Load(threeChoices);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* group = form.Get<formlib::TRadioGroup>("G");
@@ -260,8 +263,7 @@ void TestControls::arrowsEnterGroupWithNothingChosen()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, focused);
     TestForm form;
-    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
-              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Load(threeChoices);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* group = form.Get<formlib::TRadioGroup>("G");
