@@ -30,12 +30,7 @@ for program in "${programs[@]}" "$watch" "$build/bench/bench_result" "$build/ben
         exit 2
     }
 done
-for tool in "${xsession_tools[@]}"; do
-    command -v "$tool" >/dev/null || {
-        echo "needs $tool (Debian packages xvfb openbox xdotool x11-utils)" >&2
-        exit 2
-    }
-done
+need_tools "xvfb openbox xdotool x11-utils" "${xsession_tools[@]}"
 # The instruction counts come from valgrind's callgrind.
 if ! command -v valgrind >/dev/null; then
     sudo=()
