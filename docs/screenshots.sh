@@ -4,7 +4,7 @@
 # the title window, three pages of a test being answered, and the results window. Each picture
 # is the window with its frame, taken once the window has stopped changing.
 # Sources tests/e2e/xsession.sh (the X server, its window look-ups, and common.sh's poll and
-# checks).
+# checks) and tests/e2e/quizwindows.sh (the windows' titles and buttons).
 # usage: docs/screenshots.sh BUILD_DIR
 set -euo pipefail
 
@@ -13,6 +13,8 @@ chemtest=$build/app/chemtest
 docs=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/xsession.sh
 source "$docs/../tests/e2e/xsession.sh"
+# shellcheck source=tests/e2e/quizwindows.sh
+source "$docs/../tests/e2e/quizwindows.sh"
 
 need_tools "xvfb openbox xdotool x11-utils imagemagick" "${xsession_tools[@]}" import convert
 [ -x "$chemtest" ] || {
@@ -20,12 +22,6 @@ need_tools "xvfb openbox xdotool x11-utils imagemagick" "${xsession_tools[@]}" i
     exit 1
 }
 
-title_window='Тест по химии КСОШ №3'
-test_window='Тальмина Р.А.'
-results_window='Результат'
-# Centres of the title window's buttons in its client area.
-start_button=(404 308)
-exit_button=(132 308)
 # The choice the pupil in the pictures takes on each page (0-3, "-" for none): most of them
 # right, one page left empty and two wrong, so the results show a middling score.
 answers=(0 2 1 1 2 0 1 2 0 1 1 0 1 0 1 2 3 0 - 1)

@@ -5,7 +5,8 @@
 # boxes, and "Выход". The scores are read with OCR from a screenshot, so the program needs no
 # hooks of its own.
 # Sources xsession.sh (the X server, its window look-ups, and common.sh's poll and checks)
-# and resultsocr.sh (the results read off a screenshot).
+# resultsocr.sh (the results read off a screenshot) and quizwindows.sh (the windows' titles and
+# buttons).
 # usage: pupil.sh PATH/TO/chemtest
 set -euo pipefail
 
@@ -15,6 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 # shellcheck source=tests/e2e/resultsocr.sh
 source "$here/resultsocr.sh"
+# shellcheck source=tests/e2e/quizwindows.sh
+source "$here/quizwindows.sh"
 
 # ./dev.sh test installs these; without them the test fails rather than passing unseen.
 packages="xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus"
@@ -26,14 +29,6 @@ grep -qx rus <<<"$(tesseract --list-langs 2>/dev/null)" || {
 
 screen_w=1280
 screen_h=1024
-title_window='Тест по химии КСОШ №3'
-test_window='Тальмина Р.А.'
-results_window='Результат'
-# Centres of the buttons a pupil clicks, in their windows' client areas.
-exit_button=(132 308)
-start_button=(404 308)
-result_button=(284 280)
-close_button=(396 180)
 
 work=$(mktemp -d)
 log="$work/chemtest.log"

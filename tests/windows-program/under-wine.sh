@@ -7,7 +7,8 @@
 # title window's close box ending the program with status 0, and the MSI removed silently with
 # nothing left in Program Files or the Start menu. Each run has a Wine prefix of its own.
 # Sources tests/e2e/xsession.sh (the X server, its window look-ups, and common.sh's poll and
-# checks) and tests/e2e/resultsocr.sh (the results read off a screenshot).
+# checks), tests/e2e/resultsocr.sh (the results read off a screenshot) and
+# tests/e2e/quizwindows.sh (the windows' titles and buttons).
 # usage: tests/windows-program/under-wine.sh [BUILD_FOLDER]   (default build-windows, as made by
 #        ./dev.sh windows)
 set -euo pipefail
@@ -16,19 +17,15 @@ cd "$(dirname "$0")/../.."
 source tests/e2e/xsession.sh
 # shellcheck source=tests/e2e/resultsocr.sh
 source tests/e2e/resultsocr.sh
+# shellcheck source=tests/e2e/quizwindows.sh
+source tests/e2e/quizwindows.sh
 
 build=$(realpath -m "${1:-build-windows}")
 version=$(sed -n 's/^project(chemtest VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 msi=$build/chemtest-$version.msi
-title_window='Тест по химии КСОШ №3'
-test_window='Тальмина Р.А.'
-results_window='Результат'
 shortcut='Тест по химии.lnk'
-# Centres of the buttons clicked, in their windows' client areas; the choices of page 1 in one
-# column below the group's caption, the group at 48,64 and 113 high, the page at 9,31.
-start_button=(404 308)
-result_button=(284 280)
-close_button=(396 180)
+# Centres of the choices of page 1, in the test window's client area: in one column below the
+# group's caption, the group at 48,64 and 113 high, the page at 9,31.
 page1_choice_x=$((9 + 48 + 14))
 page1_choice_y=(0 1 2 3)
 for i in "${!page1_choice_y[@]}"; do
