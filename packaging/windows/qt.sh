@@ -18,7 +18,8 @@ qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 qt_compiler=x86_64-w64-mingw32-g++-posix
 qt_prefix=
 
-# Core, Gui, Widgets, the Windows platform, JPEG and the classic "Windows" style; nothing else.
+# Core, Gui, Widgets, the Windows platform, JPEG and the classic "Windows" style, and Qt Test for
+# running the layer's tests on Windows' platform code; nothing else.
 # The dfsg tree has no wintab, so no tablet events; DirectWrite 3 needs Direct2D.
 qt_options=(
     -DCMAKE_BUILD_TYPE=Release
@@ -33,7 +34,7 @@ qt_options=(
     -DFEATURE_network=OFF
     -DFEATURE_sql=OFF
     -DFEATURE_dbus=OFF
-    -DFEATURE_testlib=OFF
+    -DFEATURE_testlib=ON
     -DFEATURE_printsupport=OFF
     -DFEATURE_concurrent=OFF
     -DFEATURE_xml=OFF
