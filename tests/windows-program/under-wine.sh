@@ -7,8 +7,8 @@
 # title window's close box ending the program with status 0, and the MSI removed silently with
 # nothing left in Program Files or the Start menu. Each run has a Wine prefix of its own.
 # Sources tests/e2e/xsession.sh (the X server, its window look-ups, and common.sh's poll and
-# checks), tests/e2e/resultsocr.sh (the results read off a screenshot) and
-# tests/e2e/quizwindows.sh (the windows' titles and buttons).
+# checks), tests/e2e/resultsocr.sh (the results read off a screenshot),
+# tests/e2e/quizwindows.sh (the windows' titles and buttons) and wineprefix.sh beside it.
 # usage: tests/windows-program/under-wine.sh [BUILD_FOLDER]   (default build-windows, as made by
 #        ./dev.sh windows)
 set -euo pipefail
@@ -19,6 +19,8 @@ source tests/e2e/xsession.sh
 source tests/e2e/resultsocr.sh
 # shellcheck source=tests/e2e/quizwindows.sh
 source tests/e2e/quizwindows.sh
+# shellcheck source=tests/windows-program/wineprefix.sh
+source tests/windows-program/wineprefix.sh
 
 build=$(realpath -m "${1:-build-windows}")
 version=$(sed -n 's/^project(chemtest VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
@@ -45,9 +47,8 @@ need_tools "$packages" wine wineboot wineserver "${xsession_tools[@]}" import co
     exit 1
 }
 
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 work=$(mktemp -d "$build/under-wine.XXXXXX")
-WINEPREFIX=$work/prefix
+export WINEPREFIX=$work/prefix
 program_files=$WINEPREFIX/drive_c/Program\ Files
 start_menus=("$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu"
     "$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu")
@@ -56,7 +57,7 @@ cleanup()
 {
     [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
     [ -z "$app_pid" ] || wait "$app_pid" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
+    wineprefix_stop
     xsession_stop
     rm -rf "$work"
 }
@@ -151,8 +152,7 @@ listing()
 xsession_start 1280 1024
 # The session asks Qt for X11; the Windows program has its own platform only.
 unset QT_QPA_PLATFORM
-wineboot --init >/dev/null 2>&1
-wineserver -w
+wineprefix_start "$work"
 before=$(listing "$program_files" "${start_menus[@]}")
 
 wine msiexec /i "$(winepath -w "$msi")" /qn || fail "a silent install with status 0"
