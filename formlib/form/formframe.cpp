@@ -95,10 +95,15 @@ void FormFrame::SetClientHeight(int height)
 void FormFrame::SetClientSize(QSize size)
 {
     size = size.expandedTo(QSize(0, 0));
-    if (borderStyle_ == TBorderStyle::bsDialog)
+    if (borderStyle_ == TBorderStyle::bsDialog) {
         window_.setFixedSize(size);
-    else
-        window_.resize(size);
+        return;
+    }
+    // Under a scale factor Qt asks an X11 window manager for sizes in steps of the factor rounded
+    // (2 pixels at 1.5) counted from the base size, and the window manager keeps to them: with the
+    // client as the base, the design's size is one of the steps.
+    window_.setBaseSize(size);
+    window_.resize(size);
 }
 
 void FormFrame::ApplyPendingOuterSize()

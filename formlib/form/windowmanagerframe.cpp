@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace formlib {
 
 namespace {
@@ -58,6 +62,38 @@ std::optional<QMargins> AnnouncedFrame(const QWidget&)
 }
 #endif
 
+#ifdef Q_OS_WIN
+// Windows draws a frame at the window's dots per inch, its borders and caption each scaled its
+// own way rather than by the scale factor, and a window system may leave a side out (Wine, where
+// the X11 window manager draws the borders). The frame at 100 % is each side of the frame `drawn`
+// (screen pixels) scaled back as Windows' own frame for the window's style scales from 96 dpi.
+QMargins FrameAtHundredPercent(const QWidget& window, QMargins drawn)
+{
+    const auto handle = reinterpret_cast<HWND>(window.winId());
+    const UINT dpi = GetDpiForWindow(handle);
+    const auto style = DWORD(GetWindowLongPtrW(handle, GWL_STYLE));
+    const auto extendedStyle = DWORD(GetWindowLongPtrW(handle, GWL_EXSTYLE));
+    RECT hundred{};
+    RECT now{};
+    if (dpi == 0 || dpi == USER_DEFAULT_SCREEN_DPI ||
+        !AdjustWindowRectExForDpi(&hundred, style, FALSE, extendedStyle, USER_DEFAULT_SCREEN_DPI) ||
+        !AdjustWindowRectExForDpi(&now, style, FALSE, extendedStyle, dpi))
+        return drawn;
+    const auto back = [](int side, LONG atHundred, LONG atDpi) {
+        return atDpi == 0 ? side : qRound(side * double(atHundred) / double(atDpi));
+    };
+    return QMargins(back(drawn.left(), -hundred.left, -now.left),
+                    back(drawn.top(), -hundred.top, -now.top),
+                    back(drawn.right(), hundred.right, now.right),
+                    back(drawn.bottom(), hundred.bottom, now.bottom));
+}
+#else
+QMargins FrameAtHundredPercent(const QWidget&, QMargins drawn)
+{
+    return drawn;
+}
+#endif
+
 } // namespace
 
 QSize WindowManagerFrame(const QWidget& window)
@@ -71,7 +107,9 @@ QSize WindowManagerFrame(const QWidget& window)
     const qreal ratio = window.devicePixelRatioF();
     const QMargins m = window.windowHandle()->frameMargins();
     const auto pixels = [ratio](int border) { return qRound(border * ratio); };
-    return QSize(pixels(m.left()) + pixels(m.right()), pixels(m.top()) + pixels(m.bottom()));
+    const QMargins frame = FrameAtHundredPercent(
+        window, QMargins(pixels(m.left()), pixels(m.top()), pixels(m.right()), pixels(m.bottom())));
+    return QSize(frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 } // namespace formlib

@@ -12,8 +12,10 @@ namespace formlib {
 // nothing of a scale factor the program is given, so at scale 2 the frame of a window is as
 // many pixels as at scale 1 while its client is twice as many: an outer size less the frame
 // in Qt's logical pixels would give the client half the frame's height again. Where the
-// program draws the frame itself (Wayland), the frame scales with it. Null while the window
-// manager has not said.
+// program draws the frame itself (Wayland), the frame scales with it. Windows scales the frame
+// it draws with the screen's dots per inch, though not by the scale factor: there the frame is
+// counted as Windows would draw it at 96 dpi, so that the client is the design's at any scale.
+// Null while the window manager has not said.
 QSize WindowManagerFrame(const QWidget& window);
 
 } // namespace formlib
