@@ -4,8 +4,7 @@
 # cross-built against the static Qt for Windows and run by ctest under Wine on a private X server
 # with openbox: on offscreen and on Qt's Windows platform, each at 96 and 144 dpi, then the
 # windows' sizes and their look (all tabs in one row) at 120 and 192 dpi on the Windows platform.
-# Each dpi has its Wine server started
-# again. Sources tests/e2e/xsession.sh, wineprefix.sh beside it and packaging/windows/qt.sh.
+# Each dpi has its Wine server started again. Sources tests/e2e/xsession.sh, wineprefix.sh beside it and packaging/windows/qt.sh.
 # usage: tests/windows-program/layer-tests.sh [BUILD_FOLDER]   (default build-windows, whose Qt
 #        ./dev.sh windows put in the cache; the tests are built in BUILD_FOLDER/tests)
 set -euo pipefail
