@@ -58,9 +58,11 @@ void FormFrame::SetTop(int top)
     window_.move(Left(), top);
 }
 
+// The outer size counts the frame as the stored one does (see WindowManagerFrame), so that it
+// reads back as set at any scale.
 int FormFrame::Width() const
 {
-    return window_.frameGeometry().width();
+    return window_.width() + WindowManagerFrame(window_).width();
 }
 
 void FormFrame::SetWidth(int width)
@@ -71,7 +73,7 @@ void FormFrame::SetWidth(int width)
 
 int FormFrame::Height() const
 {
-    return window_.frameGeometry().height();
+    return window_.height() + WindowManagerFrame(window_).height();
 }
 
 void FormFrame::SetHeight(int height)

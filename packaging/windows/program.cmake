@@ -13,6 +13,11 @@ function(chemtest_windows_program target)
         @ONLY)
     target_sources(${target} PRIVATE ${PROJECT_BINARY_DIR}/chemtest.rc)
     target_link_options(${target} PRIVATE -static)
+    chemtest_windows_qt_texts(${target})
+endfunction()
+
+# Qt's Russian texts built into a Windows program or test, and the Qt configuration that finds them.
+function(chemtest_windows_qt_texts target)
     qt_add_resources(${target} qt_configuration PREFIX /qt/etc
         BASE ${PROJECT_SOURCE_DIR}/packaging/windows FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf)
     qt_add_resources(${target} qt_translations PREFIX /translations

@@ -15,6 +15,7 @@
 #include "windows/P_Titul.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMap>
 #include <QProcess>
 #include <QTest>
@@ -26,7 +27,6 @@
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
-#include <QGuiApplication>
 #include <memory>
 #include <xcb/xcb.h>
 #endif
@@ -39,12 +39,14 @@ const char* const ReportVariable = "CHEMTEST_REPORT_CLIENTS";
 QRect DeviceClient(const QWidget& window)
 {
 #ifdef Q_OS_WIN
-    const auto handle = reinterpret_cast<HWND>(window.winId());
-    RECT client{};
-    POINT origin{};
-    GetClientRect(handle, &client);
-    ClientToScreen(handle, &origin);
-    return QRect(origin.x, origin.y, client.right, client.bottom);
+    if (QGuiApplication::platformName() == u"windows") {
+        const auto handle = reinterpret_cast<HWND>(window.winId());
+        RECT client{};
+        POINT origin{};
+        GetClientRect(handle, &client);
+        ClientToScreen(handle, &origin);
+        return QRect(origin.x, origin.y, client.right, client.bottom);
+    }
 #else
     if (QGuiApplication::platformName() == u"xcb") {
         const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -64,9 +66,9 @@ QRect DeviceClient(const QWidget& window)
             return QRect();
         return QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
     }
+#endif
     // Offscreen keeps no figures but Qt's own, and no place a screen shows.
     return QRect(QPoint(), (QSizeF(window.size()) * window.devicePixelRatioF()).toSize());
-#endif
 }
 
 // The visible controls of `form` that do not lie whole inside its client.

@@ -69,6 +69,8 @@ class TestSmallScreens : public QObject {
 private slots:
     void initTestCase()
     {
+        if (QGuiApplication::platformName() != u"offscreen")
+            QSKIP("a screen of a chosen size is offscreen's configuration alone");
         const QStringList expected = qEnvironmentVariable("CHEMTEST_EXPECTED_SCREEN").split(u'x');
         QCOMPARE(expected.size(), 2);
         QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(),

@@ -94,7 +94,7 @@ void TestApplication::onlyTheProgramNameReachesQt()
 {
     // main() passed -platform, -style and -reverse as well.
     QCOMPARE(QCoreApplication::arguments().size(), 1);
-    QCOMPARE(QGuiApplication::platformName(), QString("offscreen"));
+    QCOMPARE(QGuiApplication::platformName(), qEnvironmentVariable("QT_QPA_PLATFORM"));
     QVERIFY(!QGuiApplication::isRightToLeft());
     QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
 }

@@ -29,7 +29,8 @@ void TestStartup::errorBoxThenFailureStatus()
     QFETCH(QString, form);
     QFETCH(QString, text);
     QProcess program;
-    program.start(QStringLiteral(STARTUP_FAILURE_PROGRAM), {form});
+    program.start(QStringLiteral(STARTUP_FAILURE_PROGRAM), {form},
+                  QIODevice::ReadOnly | QIODevice::Text);
     QVERIFY(program.waitForFinished(30000));
     const QString box = QString::fromUtf8(program.readAllStandardOutput()).trimmed();
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);

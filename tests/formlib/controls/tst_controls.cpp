@@ -371,12 +371,16 @@ void TestControls::jpegPicture()
     auto* picture = form.Get<formlib::TImage>("I");
     QCOMPARE(picture->Picture().size(), QSize(12, 8));
     const QImage shown = picture->grab().toImage();
-    QCOMPARE(shown.size(), QSize(30, 20));
+    const qreal ratio = shown.devicePixelRatio();
+    QCOMPARE(shown.size(), (QSizeF(30, 20) * ratio).toSize());
     // Drawn unscaled from the corner: the picture's colour inside it, none outside.
-    QVERIFY(Near(shown.pixelColor(0, 0), QColor(200, 30, 40)));
-    QVERIFY(Near(shown.pixelColor(10, 6), QColor(200, 30, 40)));
-    QVERIFY(!Near(shown.pixelColor(20, 15), QColor(200, 30, 40)));
-    QVERIFY(!Near(shown.pixelColor(13, 3), QColor(200, 30, 40)));
+    const auto at = [&](int x, int y) {
+        return shown.pixelColor((QPointF(x, y) * ratio).toPoint());
+    };
+    QVERIFY(Near(at(0, 0), QColor(200, 30, 40)));
+    QVERIFY(Near(at(10, 6), QColor(200, 30, 40)));
+    QVERIFY(!Near(at(20, 15), QColor(200, 30, 40)));
+    QVERIFY(!Near(at(13, 3), QColor(200, 30, 40)));
 }
 
 void TestControls::panelAlignsChildren()

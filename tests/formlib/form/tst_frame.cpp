@@ -93,6 +93,9 @@ void TestFrame::keptOnScreenArithmetic()
 // back where it would not fit, it comes up there again on its next showing.
 void TestFrame::keptOnScreenWhenShown()
 {
+    if (QGuiApplication::platformName() == u"windows")
+        QSKIP("Wine keeps a window's own rectangle on the screen, with borders its X11 window "
+              "manager draws and Qt's frame does not count");
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     TestForm form;
     form.Load(QString("object F: TTestForm\n  Left = %1\n  Top = %2\n  Width = 200\n"
@@ -115,6 +118,8 @@ void TestFrame::centredOnFirstShowOnly()
     TestForm form;
     form.Load("object F: TTestForm\n  Position = poScreenCenter\n  Width = 301\n  Height = 201\n"
               "end");
+    if (QGuiApplication::platformName() != u"offscreen")
+        QSKIP("the figures are those of offscreen's screen and frame");
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     // The offscreen screen is 800 x 800 and draws no frame: half of 499 x 599 left free,

@@ -5,6 +5,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <QTest>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <QWindow>
 #include <cmath>
 
@@ -32,7 +36,12 @@ class TestScaling : public QObject {
 private slots:
     void fontsAndGeometryScaleTogether()
     {
-        const qreal scale = qEnvironmentVariable("CHEMTEST_EXPECTED_SCALE", "1").toDouble();
+        qreal scale = qEnvironmentVariable("CHEMTEST_EXPECTED_SCALE", "1").toDouble();
+#ifdef Q_OS_WIN
+        // Windows' own scale, its screen's dots per inch, comes on top of Qt's factor.
+        if (QGuiApplication::platformName() == u"windows")
+            scale *= GetDpiForSystem() / 96.0;
+#endif
         TestForm form;
         form.Load("object F: TTestForm\n  ClientWidth = 300\n  ClientHeight = 120\n"
                   "  Color = clWhite\n"
