@@ -97,6 +97,10 @@ class TestLook : public QObject {
 private slots:
     void initTestCase()
     {
+        if (QGuiApplication::platformName() == u"windows" &&
+            qEnvironmentVariable("QT_SCALE_FACTOR", "1") != u"1")
+            QSKIP("on Windows the scale is the screen's dots per inch, run at each; a factor on "
+                  "top of it is no scale a pupil's machine has");
         QApplication::setPalette(DarkDesktop());
         pupil::StartProgram();
     }
