@@ -7,9 +7,9 @@
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
 #include "formlib/form/foreignclose.h"
-#include "formlib/form/modalparent.h"
-#include "formlib/form/modalwindows.h"
-#include "formlib/form/staterequests.h"
+#include "formlib/windowsystem/modalparent.h"
+#include "formlib/windowsystem/modalwindows.h"
+#include "formlib/windowsystem/staterequests.h"
 
 #include <QApplication>
 #include <QCloseEvent>
