@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 
 namespace formlib {
 
@@ -211,10 +212,41 @@ void FormFrame::FrameMayBeKnown()
             placed_ = ScreenCenterPosition(PrimaryScreenSize(), window_.frameGeometry().size());
             window_.move(placed_);
         }
+        KeepOnScreen(window_.frameGeometry().size());
+        PlaceInScreenPixels(recentre_);
         recentre_ = false;
         refit_ = false;
-        KeepOnScreen(window_.frameGeometry().size());
     }
+}
+
+void FormFrame::PlaceInScreenPixels(bool centred)
+{
+    const qreal ratio = window_.devicePixelRatioF();
+    const std::optional<QMargins> frame = ScreenFrame(window_);
+    const std::optional<QSize> screenPixels = ScreenSizeInPixels(window_);
+    if (ratio == 1.0 || !frame || !screenPixels)
+        return;
+    // The available area in screen pixels, an edge on the screen's own edge kept exactly there.
+    const QRect screen = window_.screen()->geometry();
+    const QRect available = window_.screen()->availableGeometry();
+    const auto pixel = [ratio](int logical) { return qRound(logical * ratio); };
+    const QRect area(QPoint(pixel(available.left()), pixel(available.top())),
+                     QPoint(available.right() == screen.right() ? screenPixels->width() - 1
+                                                                : pixel(available.right() + 1) - 1,
+                            available.bottom() == screen.bottom()
+                                ? screenPixels->height() - 1
+                                : pixel(available.bottom() + 1) - 1));
+    const QSize outer = (QSizeF(window_.size()) * ratio).toSize() +
+                        QSize(frame->left() + frame->right(), frame->top() + frame->bottom());
+    // Where the frame is already, when that is the place it was put in Qt's rounded pixels.
+    const QPoint asPlaced = (QPointF(placed_) * ratio).toPoint();
+    const std::optional<QPoint> now = ScreenFramePlace(window_);
+    const bool nowAsPlaced = now && std::abs(now->x() - asPlaced.x()) < ratio &&
+                             std::abs(now->y() - asPlaced.y()) < ratio;
+    const QPoint wanted = centred       ? ScreenCenterPosition(*screenPixels, outer)
+                          : nowAsPlaced ? *now
+                                        : asPlaced;
+    PlaceFrameInScreenPixels(window_, KeptOnScreenPosition(area, QRect(wanted, outer)));
 }
 
 } // namespace formlib

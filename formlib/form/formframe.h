@@ -59,6 +59,8 @@ private:
     // The outer size as far as it is known: a stored one stands for the frame not known yet.
     QSize OuterSize() const;
     void KeepOnScreen(QSize outer);
+    // Where Qt's whole logical pixels miss the screen pixel the frame belongs at, puts it there.
+    void PlaceInScreenPixels(bool centred);
 
     QWidget& window_;
     TBorderStyle borderStyle_ = TBorderStyle::bsSizeable;

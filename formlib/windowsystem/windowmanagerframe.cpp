@@ -96,6 +96,67 @@ QMargins FrameAtHundredPercent(const QWidget&, QMargins drawn)
 
 } // namespace
 
+std::optional<QMargins> ScreenFrame(const QWidget& window)
+{
+    return AnnouncedFrame(window);
+}
+
+std::optional<QPoint> ScreenFramePlace(const QWidget& window)
+{
+#if QT_CONFIG(xcb)
+    const X11Calls* const x11 = X11();
+    const std::optional<QMargins> frame = AnnouncedFrame(window);
+    if (!x11 || !frame)
+        return std::nullopt;
+    const auto id = xcb_window_t(window.winId());
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> reply(
+        x11->translateCoordinatesReply(
+            x11->connection,
+            x11->translateCoordinates(
+                x11->connection, id,
+                x11->setupRootsIterator(x11->getSetup(x11->connection)).data->root, 0, 0),
+            nullptr));
+    if (!reply)
+        return std::nullopt;
+    return QPoint(reply->dst_x - frame->left(), reply->dst_y - frame->top());
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}
+
+std::optional<QSize> ScreenSizeInPixels(const QWidget& window)
+{
+#if QT_CONFIG(xcb)
+    const X11Calls* const x11 = X11();
+    if (!x11 || !window.windowHandle())
+        return std::nullopt;
+    const xcb_screen_t* const screen = x11->setupRootsIterator(x11->getSetup(x11->connection)).data;
+    return QSize(screen->width_in_pixels, screen->height_in_pixels);
+#else
+    Q_UNUSED(window);
+    return std::nullopt;
+#endif
+}
+
+void PlaceFrameInScreenPixels(const QWidget& window, QPoint at)
+{
+#if QT_CONFIG(xcb)
+    const X11Calls* const x11 = X11();
+    const std::optional<QMargins> frame = AnnouncedFrame(window);
+    if (!x11 || !frame)
+        return;
+    // Qt asks for its windows' places with static gravity: the place of the client itself.
+    const uint32_t place[] = {uint32_t(at.x() + frame->left()), uint32_t(at.y() + frame->top())};
+    x11->configureWindow(x11->connection, xcb_window_t(window.winId()),
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    x11->flush(x11->connection);
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(at);
+#endif
+}
+
 QSize WindowManagerFrame(const QWidget& window)
 {
     const QSize logical = window.frameGeometry().size() - window.size();

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -17,5 +20,22 @@ namespace formlib {
 // counted as Windows would draw it at 96 dpi, so that the client is the design's at any scale.
 // Null while the window manager has not said.
 QSize WindowManagerFrame(const QWidget& window);
+
+// The frame as the window manager draws it, in screen pixels, where it says so in screen pixels
+// (X11); nullopt elsewhere or while it has not said.
+std::optional<QMargins> ScreenFrame(const QWidget& window);
+
+// Where the top-left corner of `window`'s frame is, in screen pixels, where the window system
+// says so in them (X11); nullopt elsewhere.
+std::optional<QPoint> ScreenFramePlace(const QWidget& window);
+
+// The size of the screen `window` is on, in screen pixels, where the window system says so in
+// them (X11); nullopt elsewhere. Qt's logical size of it, scaled back, may be a pixel off.
+std::optional<QSize> ScreenSizeInPixels(const QWidget& window);
+
+// Puts the top-left corner of `window`'s frame at `at` in screen pixels, where the window system
+// takes a place in them (X11; nothing is done elsewhere). Qt places a window in whole logical
+// pixels, which under a scale factor may miss the pixel where a frame belongs.
+void PlaceFrameInScreenPixels(const QWidget& window, QPoint at);
 
 } // namespace formlib

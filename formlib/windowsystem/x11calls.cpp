@@ -32,6 +32,11 @@ std::optional<X11Calls> ResolveCalls()
         Resolve(library, "xcb_get_property_value", calls.getPropertyValue) &&
         Resolve(library, "xcb_get_property_value_length", calls.getPropertyValueLength) &&
         Resolve(library, "xcb_map_window", calls.mapWindow) &&
+        Resolve(library, "xcb_configure_window", calls.configureWindow) &&
+        Resolve(library, "xcb_get_setup", calls.getSetup) &&
+        Resolve(library, "xcb_setup_roots_iterator", calls.setupRootsIterator) &&
+        Resolve(library, "xcb_translate_coordinates", calls.translateCoordinates) &&
+        Resolve(library, "xcb_translate_coordinates_reply", calls.translateCoordinatesReply) &&
         Resolve(library, "xcb_flush", calls.flush);
     return all ? std::optional(calls) : std::nullopt;
 }

@@ -21,6 +21,11 @@ struct X11Calls {
     decltype(&xcb_get_property_value) getPropertyValue;
     decltype(&xcb_get_property_value_length) getPropertyValueLength;
     decltype(&xcb_map_window) mapWindow;
+    decltype(&xcb_configure_window) configureWindow;
+    decltype(&xcb_get_setup) getSetup;
+    decltype(&xcb_setup_roots_iterator) setupRootsIterator;
+    decltype(&xcb_translate_coordinates) translateCoordinates;
+    decltype(&xcb_translate_coordinates_reply) translateCoordinatesReply;
     decltype(&xcb_flush) flush;
 };
 

@@ -158,8 +158,8 @@ Run RunAt(const QString& scale)
     return run;
 }
 
-// A window's client at one scale on one platform, in device pixels. The place is checked where
-// the window system reports one and the whole of the frame lies in device pixels of its own.
+// A window's client at one scale on one platform, in device pixels, and the place of its client
+// on the screen where the window system reports one (offscreen has none to show).
 struct Figures {
     const char* platform;
     const char* scale;
@@ -190,11 +190,13 @@ const Figures Expected[] = {
     {"xcb", "1.5", "title", {843, 578}, QPoint(354, 227)},
     {"xcb", "1.5", "test", {1065, 450}, QPoint(107, 296)},
     {"xcb", "1.5", "results", {813, 335}, QPoint(273, 245)},
-    // Kept on the screen at 2, each frame's right or bottom edge would lie on an odd pixel, where
-    // Qt places a window in whole logical pixels: its places are not checked.
-    {"xcb", "2", "title", {1124, 770}},
-    {"xcb", "2", "test", {1420, 600}},
-    {"xcb", "2", "results", {1084, 446}},
+    // At 2 each is kept on the screen: the title window's frame ends on its right and bottom
+    // edges, the results window's on its right, and the test window's, wider than the screen,
+    // starts on its left, centred on the rest. Each lands on an odd pixel that whole logical
+    // pixels cannot reach.
+    {"xcb", "2", "title", {1124, 770}, QPoint(155, 249)},
+    {"xcb", "2", "test", {1420, 600}, QPoint(1, 221)},
+    {"xcb", "2", "results", {1084, 446}, QPoint(195, 320)},
     // Wine under openbox: the frame at 96 dpi is a caption of 23, the borders openbox's own; the
     // design clients are 564 x 387 and 544 x 225. At 192 dpi Wine keeps its own borders on the
     // screen as well, so the places are checked at 96, 120 and 144 only.
