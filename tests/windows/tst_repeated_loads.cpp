@@ -3,6 +3,7 @@
 // heap holds must stop growing once Qt's own caches have filled, whatever names the
 // definitions bring.
 #include "formlib/loading/formbuilder.h"
+#include "heapinuse.h"
 #include "pupil.h"
 #include "windows/P_Test.h"
 
@@ -13,34 +14,7 @@
 #include <cstddef>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ADDRESS_SANITIZER 1
-#endif
-#endif
-
-#ifdef ADDRESS_SANITIZER
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
-
 namespace {
-
-// The bytes the program has allocated and not freed. The sanitizer hands out all memory itself
-// (glibc's figures are empty then) and counts what it holds for the program, its quarantine of
-// freed blocks left out.
-std::size_t HeapInUse()
-{
-#ifdef ADDRESS_SANITIZER
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-#endif
-}
 
 QString StoredDefinition()
 {
