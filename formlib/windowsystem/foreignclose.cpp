@@ -24,7 +24,6 @@ public:
     {
     }
 
-    void Set(std::function<void()> destroyed) { destroyed_ = std::move(destroyed); }
     void Tell() const { destroyed_(); }
 
 private:
@@ -78,10 +77,7 @@ void InstallFilter()
 void ForeignClose::Watch(QWidget* window, std::function<void()> destroyed)
 {
     InstallFilter();
-    if (ForeignCloseHook* const hook = HookOf(window))
-        hook->Set(std::move(destroyed));
-    else
-        new ForeignCloseHook(window, std::move(destroyed));
+    new ForeignCloseHook(window, std::move(destroyed));
 }
 
 } // namespace formlib

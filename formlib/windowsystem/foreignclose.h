@@ -13,8 +13,8 @@ namespace formlib {
 // with nothing left on the screen to answer.
 class ForeignClose {
 public:
-    // `destroyed` runs from the event loop once the news has come, while `window` exists;
-    // a second call for the same window replaces it.
+    // `destroyed` runs from the event loop once the news has come, while `window` exists.
+    // Once for each window.
     static void Watch(QWidget* window, std::function<void()> destroyed);
 };
 
