@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/accessiblecontrols.h"
 
+#include "formlib/controls/accessiblehelp.h"
 #include "formlib/controls/tgroupbutton.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -261,7 +262,7 @@ private:
 
 template <class Control, class Accessible> QAccessibleInterface* Make(QObject* object)
 {
-    return new Accessible(static_cast<Control*>(object));
+    return new AccessibleWithHelp<Accessible>(static_cast<Control*>(object));
 }
 
 struct FaceRow {
@@ -294,7 +295,7 @@ QAccessibleInterface* AccessibleControl(const QString& className, QObject* objec
     }
     // A page control's own tab strip.
     if (className == tabStrip && qobject_cast<TPageControl*>(object->parent()))
-        return new TabStripAccessible(static_cast<QTabBar*>(object));
+        return new AccessibleWithHelp<TabStripAccessible>(static_cast<QTabBar*>(object));
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 #include "formlib/form/accessibleform.h"
 
 #include "formlib/controls/accessiblecontrols.h"
+#include "formlib/controls/accessiblehelp.h"
 #include "formlib/form/tform.h"
 
 #include <QAccessibleWidget>
@@ -38,7 +39,7 @@ QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
     // Asked about every class of every object: the name is measured once.
     static const QLatin1String formClass(TForm::staticMetaObject.className());
     if (className == formClass)
-        return new FormAccessible(static_cast<TForm*>(object));
+        return new AccessibleWithHelp<FormAccessible>(static_cast<TForm*>(object));
     return nullptr;
 }
 

@@ -228,6 +228,64 @@ private slots:
         QCOMPARE(description, QString("Ваш балл 1\nПовторите тему"));
     }
 
+    void helpIsDescription_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("title") << "title"
+                               << "Модель атома натрия над периодической таблицей";
+        QTest::newRow("test") << "test"
+                              << "1 из 4";
+        QTest::newRow("results") << "results"
+                                 << "Ваш балл 1\nПовторите тему";
+    }
+
+    // Screen readers on Windows read either the description or the help: every object of the
+    // window that has a description gives it as its help too. `described` is one of them, so
+    // that the walk is known to have met the window's descriptions.
+    void helpIsDescription()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, described);
+        QStringList descriptions;
+        QStringList differing;
+        const auto read = [&](QWidget* root) {
+            for (QWidget* widget : QList<QWidget*>({root}) + root->findChildren<QWidget*>()) {
+                QAccessibleInterface* face = Accessible(widget);
+                const QString description = face->text(QAccessible::Description);
+                if (description.isEmpty())
+                    continue;
+                descriptions << description;
+                if (face->text(QAccessible::Help) != description)
+                    differing << QString("%1 (%2): help \"%3\"")
+                                     .arg(widget->objectName(), widget->metaObject()->className(),
+                                          face->text(QAccessible::Help));
+            }
+        };
+        if (window == "title") {
+            read(Form1);
+        } else {
+            pupil::WhileModal(
+                U_Test, [] { pupil::Click(Form1->Button2); },
+                [&] {
+                    if (window == "test") {
+                        read(U_Test);
+                        U_Test->Close();
+                        return;
+                    }
+                    pupil::Press(Qt::Key_1);
+                    pupil::WhileModal(
+                        U_Res, [] { pupil::Press(Qt::Key_Escape); },
+                        [&] {
+                            read(U_Res);
+                            pupil::Press(Qt::Key_Return);
+                        });
+                });
+        }
+        QVERIFY2(descriptions.contains(described), qPrintable(descriptions.join(" | ")));
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join("; ")));
+    }
+
     // Qt's own names of its parts come in Russian: the tab strip's scroll arrows.
     void qtNamesInRussian()
     {
