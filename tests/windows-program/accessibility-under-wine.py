@@ -6,6 +6,7 @@ full description and the help text) the same given text, and which elements have
 each key. Every state is waited for, read after read, until it comes or a minute has passed.
 usage: accessibility-under-wine.py READER.exe"""
 
+import re
 import subprocess
 import sys
 import time
@@ -118,33 +119,38 @@ def choice(page, number):
 RESULT_BUTTON = ["Button Результат"]
 
 reader = sys.argv[1]
-last_read = []
+UNESCAPED = {"n": "\n", "t": "\t", "\\": "\\"}
 
 
 def read():
     """Every element of the program, as the reader gives it: a dict per element."""
-    global last_read
-    done = subprocess.run(["wine", reader, "chemtest.exe"], capture_output=True, timeout=60)
-    last_read = []
+    try:
+        done = subprocess.run(["wine", reader, "chemtest.exe"], capture_output=True, timeout=60)
+    except subprocess.TimeoutExpired:
+        print("FAIL: expected the reader to answer within a minute, the program not to hang",
+              file=sys.stderr)
+        sys.exit(1)
+    elements = []
     for line in done.stdout.decode("utf-8").splitlines():
         fields = line.split("\t")
         if len(fields) != 8:
             continue
         window, name, kind, full, help_text, focusable, focused, shown = [
-            field.replace("\\n", "\n").replace("\\t", "\t").replace("\\\\", "\\")
-            for field in fields]
-        last_read.append({"window": window, "type": kind, "name": name, "full": full,
+            re.sub(r"\\(.)", lambda m: UNESCAPED[m.group(1)], field) for field in fields]
+        elements.append({"window": window, "type": kind, "name": name, "full": full,
                           "help": help_text, "focusable": focusable == "1",
                           "focused": focused == "1", "shown": shown == "1"})
-    return last_read
+    return elements
 
 
 def state(window):
-    """The elements shown of that window, and where its focus is (empty unless it is active)."""
+    """The elements shown of that window, and where its focus is (None unless it is active);
+    an element with the focus that says it cannot take it is marked so."""
     shown = [e for e in read() if e["shown"] and e["window"] == window]
     elements = sorted((e["type"], e["name"], e["full"], e["help"]) for e in shown)
     active = any(e["type"] == "Window" and e["focused"] for e in shown)
-    focus = sorted(f"{e['type']} {e['name']}" for e in shown if e["focused"] and e["type"] != "Window")
+    focus = sorted(f"{e['type']} {e['name']}" + ("" if e["focusable"] else " (not focusable)")
+                   for e in shown if e["focused"] and e["type"] != "Window")
     return elements, focus if active else None
 
 
@@ -171,6 +177,8 @@ def press(*keys):
     subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
 
 
+# Each step expects another state than the step before it, so that a read from before a key
+# never passes for the state the key brings.
 wait_for("the title window at start", TITLE, TITLE_ELEMENTS, ["Button Выход"])
 press("Tab")
 wait_for("Tab onto «Начать»", TITLE, TITLE_ELEMENTS, ["Button Начать"])
