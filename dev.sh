@@ -9,7 +9,8 @@
 #   ./dev.sh windows  install what is missing, cross-build the Windows program: chemtest.exe,
 #                     its zip and its MSI in build-windows/ (see packaging/windows/build.sh)
 # CHEMTEST_PRESET picks another CMake preset for run and test (CI uses "asan"); under CI warnings
-# are errors.
+# are errors. CMAKE_BUILD_PARALLEL_LEVEL sets the number of compile jobs; unset, it is what the
+# free memory allows.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -56,6 +57,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi
+
+# A compile with Qt's headers takes up to about 1 GiB: at ninja's default of cores + 2 jobs, a
+# machine whose memory is partly taken runs out and the kernel kills the compiler. One job per
+# free GiB, at least one and at most the cores, unless the caller chose.
+if [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
+    cores=$(nproc)
+    free_gib=$(awk '$1 == "MemAvailable:" { print int($2 / 1048576) }' /proc/meminfo)
+    jobs=$((free_gib < cores ? free_gib : cores))
+    [ "$jobs" -ge 1 ] || jobs=1
+    [ "$jobs" -eq "$cores" ] ||
+        echo "dev.sh: $free_gib GiB of memory free, so $jobs of the $cores cores compile at" \
+            "once (CMAKE_BUILD_PARALLEL_LEVEL sets it)" >&2
+    export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 fi
 
 [ "$mode" = windows ] && exec packaging/windows/build.sh
