@@ -33,6 +33,9 @@ grep -qx rus <<<"$(tesseract --list-langs 2>/dev/null)" || {
 
 screen_w=1280
 screen_h=1024
+# The test window centred: openbox's frame of a dialog is 1 pixel at the sides and the bottom and
+# 20 on top, so the 710x300 client makes 712x321, centred at 284,351 on this screen.
+centred_test_window=(284 351 712 321)
 
 work=$(mktemp -d)
 log="$work/chemtest.log"
@@ -99,6 +102,19 @@ hidden()
     ! visible "$1" >/dev/null
 }
 
+# The program's one window on the screen is the one titled $1: whatever else it shows, of any
+# title, counts against it.
+only_shown()
+{
+    local ids id names=()
+    ids=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null) || return 1
+    for id in $ids; do
+        names+=("\"$(xdotool getwindowname "$id")\"")
+    done
+    detail="the program's windows on the screen: ${names[*]}"
+    [ "${#names[@]}" -eq 1 ] && [ "${names[0]}" = "\"$1\"" ]
+}
+
 # Returns once openbox and the program have acted on everything before, so that what should not
 # have happened by then has had its moment (see caughtup.py); window $1 names the program.
 caught_up()
@@ -148,12 +164,6 @@ placed()
     detail="the frame of \"$1\" is ${fw}x$fh at $fx,$fy"
     near "$fx" "$2" && near "$fy" "$3" || return 1
     [ $# -lt 5 ] || { near "$fw" "$4" && near "$fh" "$5"; }
-}
-
-centred()
-{
-    frame "$1" || return 1
-    placed "$1" $(((screen_w - fw) / 2)) $(((screen_h - fh) / 2))
 }
 
 client_size()
@@ -310,23 +320,16 @@ take_test()
     last_score=$score
 }
 
-grade()
-{
-    if [ "$1" -ge 19 ]; then
-        echo "Отлично"
-    elif [ "$1" -ge 15 ]; then
-        echo "Хорошо"
-    elif [ "$1" -ge 7 ]; then
-        echo "Удовлетворительно"
-    else
-        echo "Повторите тему"
-    fi
-}
+# The grade word for each score from 0 to 20, as the design gives them.
+grades=("Повторите тему" "Повторите тему" "Повторите тему" "Повторите тему" "Повторите тему"
+    "Повторите тему" "Повторите тему" "Удовлетворительно" "Удовлетворительно"
+    "Удовлетворительно" "Удовлетворительно" "Удовлетворительно" "Удовлетворительно"
+    "Удовлетворительно" "Удовлетворительно" "Хорошо" "Хорошо" "Хорошо" "Хорошо" "Отлично"
+    "Отлично")
 
 expect_results()
 {
-    local grade_word
-    grade_word=$(grade "$1")
+    local grade_word=${grades[$1]}
     expect "\"$results_window\" on the screen" shown "$results_window"
     expect "\"$results_window\" active, over \"$test_window\"" xsession_active "$results_window"
     expect "the results \"Ваш балл $1\" and \"$grade_word\"" \
@@ -339,6 +342,7 @@ back_at_title()
     expect "\"$results_window\" gone" hidden "$results_window"
     expect "\"$test_window\" gone with it" hidden "$test_window"
     expect "\"$title_window\" active again" xsession_active "$title_window"
+    expect "\"$title_window\" alone on the screen again" only_shown "$title_window"
 }
 
 start_program()
@@ -385,15 +389,15 @@ xsession_start "$screen_w" "$screen_h"
 
 start_program
 caught_up "$title_window" "start-up"
-hidden "$test_window" || fail "\"$test_window\" hidden at start-up"
-hidden "$results_window" || fail "\"$results_window\" hidden at start-up"
+only_shown "$title_window" || fail "\"$title_window\" alone on the screen at start-up"
 expect "\"$title_window\" 564x410 at its design position 235,138" \
     placed "$title_window" 235 138 564 410
 
 # First test: "Начать" by mouse; the test window opens centred on the screen.
 click "$title_window" "${start_button[@]}"
 expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
-expect "\"$test_window\" centred on the ${screen_w}x$screen_h screen" centred "$test_window"
+expect "\"$test_window\" centred on the ${screen_w}x$screen_h screen" \
+    placed "$test_window" "${centred_test_window[@]}"
 client_size "$test_window" 710 300 || fail "\"$test_window\" with a client area of 710x300"
 # The title window is blocked while the test is open: its close box does nothing.
 close_box "$title_window"
@@ -430,7 +434,8 @@ back_at_title
 # The pupil drags the test window elsewhere before asking for the result.
 press space
 expect "\"$test_window\" on the screen after space on \"Начать\"" shown "$test_window"
-expect "\"$test_window\" where the first test left it" centred "$test_window"
+expect "\"$test_window\" where the first test left it" \
+    placed "$test_window" "${centred_test_window[@]}"
 frame "$test_window" || fail "\"$test_window\" on the screen to drag"
 drag "$test_window" -200 -150
 expect "\"$test_window\" dragged to $((fx - 200)),$((fy - 150))" \
