@@ -299,11 +299,16 @@ def wayland_case(log, pid):
             fail(f'the title bar of "{TITLE_WINDOW}" free to click: weston put '
                  f'"{above(TITLE_WINDOW, buttons_right, y + 15)}" over it')
     click(x + w - 17, y + 15)
-    time.sleep(1)
-    if not running(pid) or TITLE_WINDOW not in scene_windows():
-        fail(f'the program and "{TITLE_WINDOW}" still there after its close box during the test')
+    # The minimise clicked next reaches the program after the close box and is answered only
+    # by a program still running with the window still there: once it is minimised, the close
+    # box has had its moment. The window back at the end of the test shows it was not closed.
+    before = open(log, errors="replace").read().count("set_minimized()")
     click(x + w - 63, y + 15)
-    wait_for(f'"{TITLE_WINDOW}" minimised', lambda: TITLE_WINDOW not in scene_windows())
+    wait_for(f'"{TITLE_WINDOW}" minimised after its close box', lambda: open(
+        log, errors="replace").read().count("set_minimized()") > before and
+        TITLE_WINDOW not in scene_windows())
+    if not running(pid):
+        fail(f'the program still running after the close box of "{TITLE_WINDOW}" during the test')
     test_window_placed(f'after minimising "{TITLE_WINDOW}"')
     print(f'"{TITLE_WINDOW}": its close box blocked, minimised during the test')
 
