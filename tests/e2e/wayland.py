@@ -152,19 +152,19 @@ def transient_for(window_id):
     return int(match.group(1), 16) if match else None
 
 
-def asks_for(window_id, title, place=None, centred=False):
-    """The window asks the window manager for its design place, or to be centred on the
-    screen, as far as its frame is known (weston's window manager tells none)."""
+# The test window centred on weston's 1024x768 output: weston's window manager tells no frame,
+# so the 710x300 client is the whole window, at 157,234.
+CENTRED_TEST_WINDOW = (157, 234)
+
+
+def asks_for(window_id, title, place):
+    """The window asks the window manager for its design place, or the centred one."""
     hints = xprop(window_id, "WM_NORMAL_HINTS")
     location = re.search(r"user specified location: (-?\d+), (-?\d+)", hints)
     size = re.search(r"user specified size: (\d+) by (\d+)", hints)
     if not location or not size:
         fail(f'"{title}" to ask for a place and a size: {hints}')
     asked = tuple(map(int, location.groups()))
-    if centred:
-        root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
-        screen = [int(re.search(rf"{d}: (\d+)", root).group(1)) for d in ("Width", "Height")]
-        place = tuple((s - int(n)) // 2 for s, n in zip(screen, size.groups()))
     if asked != place:
         fail(f'"{title}" to ask for {place}, not {asked}')
     print(f'"{title}" asks for {place[0]}, {place[1]}')
@@ -174,7 +174,7 @@ def x11_case():
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW))
     title_id = wait_for(f'"{TITLE_WINDOW}" as a window of Xwayland', lambda: x_window(TITLE_WINDOW))
     print(f'"{TITLE_WINDOW}" is X window {title_id:#x}')
-    asks_for(title_id, TITLE_WINDOW, place=(235, 138))
+    asks_for(title_id, TITLE_WINDOW, (235, 138))
 
     # Focus starts on "Выход": Tab to "Начать", Enter starts the test.
     key("Tab", "Return")
@@ -183,7 +183,7 @@ def x11_case():
     if transient_for(test_id) != title_id:
         fail(f'"{TEST_WINDOW}" transient for {title_id:#x}: {xprop(test_id, "WM_TRANSIENT_FOR")}')
     print(f'"{TEST_WINDOW}" {test_id:#x} is transient for "{TITLE_WINDOW}" {title_id:#x}')
-    asks_for(test_id, TEST_WINDOW, centred=True)
+    asks_for(test_id, TEST_WINDOW, CENTRED_TEST_WINDOW)
     stays_over(TITLE_WINDOW, TEST_WINDOW)
 
     # Twelve right, four wrong, four left empty: 12 points.
@@ -199,7 +199,7 @@ def x11_case():
         fail(f'"{RESULTS_WINDOW}" transient for {test_id:#x}: '
              f'{xprop(results_id, "WM_TRANSIENT_FOR")}')
     print(f'"{RESULTS_WINDOW}" {results_id:#x} is transient for "{TEST_WINDOW}" {test_id:#x}')
-    asks_for(results_id, RESULTS_WINDOW, place=(181, 150))
+    asks_for(results_id, RESULTS_WINDOW, (181, 150))
     key("Return")
     wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
     press("Выход", title)
