@@ -256,8 +256,7 @@ private slots:
         QCOMPARE(result.score, QString("Ваш балл 0"));
         QCOMPARE(result.grade, QString("Повторите тему"));
         QCOMPARE(int(LastScore), 0);
-        QVERIFY(!U_Res->Visible());
-        QVERIFY(!U_Test->Visible());
+        QCOMPARE(pupil::ShownWindows(), QList<QWidget*>{Form1});
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(QApplication::focusWidget(), Form1->Button2);
     }
@@ -335,7 +334,7 @@ private slots:
             });
         disconnect(watch);
         QVERIFY(!resultsShown);
-        QVERIFY(!U_Test->Visible());
+        QCOMPARE(pupil::ShownWindows(), QList<QWidget*>{Form1});
         QCOMPARE(int(LastScore), 1);
         QCOMPARE(U_Res->Label1->Caption(), scoreLine);
     }
