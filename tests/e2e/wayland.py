@@ -18,6 +18,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -118,6 +119,23 @@ def above(title, x, y):
     return None
 
 
+def click_handed_on(x, y):
+    """Clicks at x, y and returns once weston has handed the release on to its client (the
+    program, or Xwayland for it), which it does only after it has done what the press asked of
+    it (activating and raising), as its protocol dump shows."""
+    with tempfile.NamedTemporaryFile(mode="r", suffix=".log") as dump:
+        reader = subprocess.Popen(["weston-debug", "proto"], stdout=dump, stderr=subprocess.STDOUT)
+        try:
+            # The dump opens with the reader's own requests: from then on it sees everything.
+            wait_for("weston's protocol dump", lambda: os.path.getsize(dump.name) > 0)
+            click(x, y)
+            wait_for("weston handing the click's release on", lambda: re.search(
+                r" ev wl_pointer@\d+\.button\(\d+, \d+, \d+, 0\)", open(dump.name).read()))
+        finally:
+            reader.terminate()
+            reader.wait()
+
+
 def stays_over(blocked, modal):
     """A click on the blocked window, where the modal one leaves it free, raises it no higher
     than the modal window: the compositor keeps a window over the one it is tied to."""
@@ -127,8 +145,7 @@ def stays_over(blocked, modal):
                  if above(blocked, px, py) is None), None)
     if free is None:
         fail(f'some part of "{blocked}" free of other windows to click on')
-    click(*free)
-    time.sleep(0.5)
+    click_handed_on(*free)
     order = list(scene_windows())
     if order.index(modal) > order.index(blocked):
         fail(f'"{modal}" still over "{blocked}" after a click on "{blocked}", not {order}')
