@@ -61,7 +61,8 @@ private:
     TImage* Image() const { return static_cast<TImage*>(widget()); }
 };
 
-// The page control holds only its tab strip; the pages sit under their tabs.
+// The page control holds only its tab strip; the pages sit under their tabs. The strip alone
+// has the focus that the page control passes on to it.
 class PageControlAccessible : public QAccessibleWidget {
 public:
     explicit PageControlAccessible(TPageControl* pages) : QAccessibleWidget(pages) {}
@@ -75,12 +76,18 @@ public:
     {
         return child && child->object() == Pages()->tabBar() ? 0 : -1;
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
 
 private:
     TPageControl* Pages() const { return static_cast<TPageControl*>(widget()); }
 };
 
-// The tabs are the pages, then come Qt's scroll arrows.
+// The tabs are the pages, then those of Qt's scroll arrows that show.
 class TabStripAccessible : public QAccessibleWidget {
 public:
     explicit TabStripAccessible(QTabBar* strip) : QAccessibleWidget(strip, QAccessible::PageTabList)
@@ -106,10 +113,6 @@ public:
         const int arrow = int(Arrows().indexOf(child->object()));
         return arrow < 0 ? -1 : Pages()->PageCount() + arrow;
     }
-    QAccessibleInterface* focusChild() const override
-    {
-        return widget()->hasFocus() ? child(Pages()->currentIndex()) : nullptr;
-    }
     QString text(QAccessible::Text t) const override
     {
         QAccessibleInterface* front = Face(Pages()->ActivePage());
@@ -122,10 +125,15 @@ private:
     TPageControl* Pages() const { return static_cast<TPageControl*>(widget()->parentWidget()); }
     QList<QToolButton*> Arrows() const
     {
-        return widget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        QList<QToolButton*> arrows =
+            widget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        arrows.removeIf([](const QToolButton* arrow) { return !arrow->isVisible(); });
+        return arrows;
     }
 };
 
+// A page is its tab: named by its caption and its place among the pages, described by its
+// hint or else by what its labels and choice groups say, where its tab is in the strip.
 class PageAccessible : public QAccessibleWidget {
 public:
     explicit PageAccessible(TTabSheet* page) : QAccessibleWidget(page, QAccessible::PageTab) {}
@@ -137,10 +145,19 @@ public:
     }
     QString text(QAccessible::Text t) const override
     {
+        if (t == QAccessible::Name)
+            return Name();
         QString text = QAccessibleWidget::text(t);
         if (t == QAccessible::Description && text.isEmpty())
-            text = LabelTexts(Page(), LabelKind::Any);
+            text = Contents();
         return text;
+    }
+    QRect rect() const override
+    {
+        const TPageControl* pages = Page()->PageControl();
+        const QRect tab = Tab();
+        return tab.isEmpty() ? QRect()
+                             : QRect(pages->tabBar()->mapToGlobal(tab.topLeft()), tab.size());
     }
     QAccessible::State state() const override
     {
@@ -148,19 +165,92 @@ public:
         const TPageControl* pages = Page()->PageControl();
         if (!pages)
             return state;
-        // A page's tab shows while its page control does, whichever page is in front.
-        const bool front = pages->ActivePage() == Page();
-        state.invisible = !pages->isVisible();
+        // A tab shows while it is in the strip's view, whichever page is in front; the focus
+        // is the strip's.
+        state.invisible = Tab().isEmpty();
         state.offscreen = state.invisible;
         state.selectable = true;
-        state.selected = front;
-        state.focusable = true;
-        state.focused = front && pages->tabBar()->hasFocus();
+        state.selected = pages->ActivePage() == Page();
+        state.focusable = false;
+        state.focused = false;
         return state;
     }
 
 private:
     TTabSheet* Page() const { return static_cast<TTabSheet*>(widget()); }
+    QString Name() const
+    {
+        const QString name =
+            widget()->accessibleName().isEmpty() ? Page()->Caption() : widget()->accessibleName();
+        const TPageControl* pages = Page()->PageControl();
+        if (!pages || pages->PlaceHint().isEmpty())
+            return name;
+        const QString place =
+            pages->PlaceHint().arg(Page()->PageIndex() + 1).arg(pages->PageCount());
+        return name.isEmpty() ? place : name + QLatin1String(", ") + place;
+    }
+    // The tab's rectangle in the strip, the part of it that the strip shows; empty while the
+    // page control is hidden or the tab scrolled out of view.
+    QRect Tab() const
+    {
+        const TPageControl* pages = Page()->PageControl();
+        if (!pages || !pages->isVisible())
+            return {};
+        const QTabBar* strip = pages->tabBar();
+        return strip->tabRect(Page()->PageIndex()).intersected(strip->rect());
+    }
+    QString Contents() const
+    {
+        QStringList parts;
+        if (const QString labels = LabelTexts(Page(), LabelKind::Any); !labels.isEmpty())
+            parts << labels;
+        for (TRadioGroup* group : Page()->findChildren<TRadioGroup*>()) {
+            if (!group->isVisibleTo(Page()))
+                continue;
+            if (const QString said = Face(group)->text(QAccessible::Description); !said.isEmpty())
+                parts << said;
+        }
+        return parts.join(QLatin1Char('\n'));
+    }
+};
+
+// A group says in its description what the screen shows of it at once: its caption, its
+// choices and what is chosen.
+class RadioGroupAccessible : public QAccessibleWidget {
+public:
+    explicit RadioGroupAccessible(TRadioGroup* group)
+        : QAccessibleWidget(group, QAccessible::Grouping)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && text.isEmpty())
+            text = Group()->Caption().trimmed();
+        if (t == QAccessible::Description && text.isEmpty())
+            text = Summary();
+        return text;
+    }
+
+private:
+    TRadioGroup* Group() const { return static_cast<TRadioGroup*>(widget()); }
+    QString Summary() const
+    {
+        const TRadioGroup* group = Group();
+        QString summary = group->Items().join(QLatin1String(", "));
+        if (const QString caption = group->Caption().trimmed(); !caption.isEmpty())
+            summary = summary.isEmpty() ? caption : caption + QLatin1String(": ") + summary;
+        const int chosen = group->ItemIndex();
+        QString state = group->NoneChosenHint();
+        if (chosen >= 0)
+            state = group->ChosenHint().isEmpty()
+                        ? QString()
+                        : group->ChosenHint().arg(group->Items().at(chosen));
+        if (!state.isEmpty())
+            summary = summary.isEmpty() ? state : summary + QLatin1String("; ") + state;
+        return summary;
+    }
 };
 
 class LabelAccessible : public QAccessibleWidget {
@@ -274,6 +364,7 @@ const FaceRow faces[] = {
     {&TImage::staticMetaObject, Make<TImage, ImageAccessible>},
     {&TPageControl::staticMetaObject, Make<TPageControl, PageControlAccessible>},
     {&TTabSheet::staticMetaObject, Make<TTabSheet, PageAccessible>},
+    {&TRadioGroup::staticMetaObject, Make<TRadioGroup, RadioGroupAccessible>},
     {&TLabel::staticMetaObject, Make<TLabel, LabelAccessible>},
     {&TGroupButton::staticMetaObject, Make<TGroupButton, ChoiceAccessible>},
 };

@@ -40,6 +40,7 @@ TTabSheet* TPageControl::Pages(int index) const
 void TPageControl::AddPage(TTabSheet* page)
 {
     addTab(page, page->Caption());
+    page->pageControl_ = this;
     connect(page, &TTabSheet::CaptionChanged, this,
             [this, page](const QString& caption) { setTabText(indexOf(page), caption); });
 }
