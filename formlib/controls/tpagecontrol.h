@@ -42,7 +42,8 @@ public:
     std::optional<FocusRoute> EntryRoute() override;
     // The tab strip takes the focus for the page control.
     bool IsFocusPart(const QWidget* part) const override;
-    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages; from outside the pages, the focus goes to
+    // the tab strip.
     bool TakeFormKey(FormKey key) override;
 
 private:

@@ -4,6 +4,7 @@
 #include "formlib/controls/tgroupbutton.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -62,7 +63,7 @@ void TRadioGroup::SetItemIndex(int index)
         checked->setAutoExclusive(false);
         checked->setChecked(false);
         checked->setAutoExclusive(true);
-        // The focus, or the focus its window keeps while hidden, is on a chosen choice only.
+        // The focus a hidden window keeps goes back to a chosen choice only.
         if (checked->window()->focusWidget() == checked)
             setFocus(Qt::OtherFocusReason);
     }
@@ -103,6 +104,12 @@ std::optional<FocusRoute> TRadioGroup::EntryRoute()
 {
     QWidget* chosen = ItemButton(ItemIndex());
     return FocusRoute{{chosen ? chosen : this}, {}};
+}
+
+QWidget* TRadioGroup::FocusBack(QWidget* part)
+{
+    auto* choice = qobject_cast<QRadioButton*>(part);
+    return choice && buttons_.contains(choice) && !choice->isChecked() ? this : part;
 }
 
 void TRadioGroup::UpdateTabStops()
@@ -170,6 +177,16 @@ void TRadioGroup::keyPressEvent(QKeyEvent* event)
 
 bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
 {
+    // A choice that is not chosen hands the focus it gets to the group, say the focus its
+    // window gave back to a choice cleared meanwhile; a mouse press keeps it, as the click it
+    // starts chooses.
+    if (event->type() == QEvent::FocusIn) {
+        const auto* choice = static_cast<QRadioButton*>(watched);
+        if (!choice->isChecked() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     // Qt's own arrows on a choice choose only from a chosen one, and stop at the ends.
     if (event->type() == QEvent::KeyPress) {
         if (const int step = ArrowStep(static_cast<QKeyEvent*>(event))) {

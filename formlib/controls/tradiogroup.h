@@ -53,6 +53,8 @@ public:
     std::optional<FocusRoute> TabRoute() override;
     // The chosen choice, or the group itself while nothing is chosen.
     std::optional<FocusRoute> EntryRoute() override;
+    // A choice cleared meanwhile hands the focus to the group.
+    QWidget* FocusBack(QWidget* part) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

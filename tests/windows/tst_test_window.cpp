@@ -414,6 +414,8 @@ private slots:
                 place();
                 pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
                 QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[1]);
+                // From outside the pages the focus comes to them, where the page is heard.
+                QVERIFY(U_Test->PageControl1->isAncestorOf(QApplication::focusWidget()));
                 pupil::Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
                 pupil::Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
                 QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[19]);

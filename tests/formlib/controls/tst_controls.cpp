@@ -174,8 +174,9 @@ void TestControls::radioChoiceIsTabStopOnlyWhileChosen()
     QCOMPARE(group->focusPolicy(), Qt::ClickFocus);
 }
 
-// A choice chosen while it has the focus, by the space bar or a click, is the Tab stop from then
-// on, whether another choice was chosen before or none was.
+// A choice chosen while it has the focus (as a mouse press gives it: an unchosen choice takes
+// the focus no other way), by the space bar or a click, is the Tab stop from then on, whether
+// another choice was chosen before or none was.
 void TestControls::focusedChoiceChosenBecomesTabStop_data()
 {
     QTest::addColumn<int>("before");
@@ -197,7 +198,7 @@ void TestControls::focusedChoiceChosenBecomesTabStop()
     auto* group = form.Get<formlib::TRadioGroup>("G");
     group->SetItemIndex(before);
     QRadioButton* const choice = group->ItemButton(2);
-    choice->setFocus();
+    choice->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), choice);
     if (bySpace)
         QTest::keyClick(choice, Qt::Key_Space);
