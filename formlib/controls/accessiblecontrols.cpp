@@ -23,17 +23,17 @@ QAccessibleInterface* Face(QObject* object)
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-class PanelAccessible : public QAccessibleWidget {
+class PanelAccessible : public DescribedAccessible {
 public:
-    explicit PanelAccessible(TPanel* panel) : QAccessibleWidget(panel) {}
+    explicit PanelAccessible(TPanel* panel) : DescribedAccessible(panel) {}
 
     QAccessible::Role role() const override
     {
         return Panel()->Caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
     }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
+        QString text = DescribedAccessible::Text(t);
         if (t == QAccessible::Name && text.isEmpty())
             text = Panel()->Caption();
         return text;
@@ -43,9 +43,9 @@ private:
     TPanel* Panel() const { return static_cast<TPanel*>(widget()); }
 };
 
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+class ImageAccessible : public DescribedAccessible, public QAccessibleImageInterface {
 public:
-    explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit ImageAccessible(TImage* image) : DescribedAccessible(image, QAccessible::Graphic) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -63,9 +63,9 @@ private:
 
 // The page control holds only its tab strip; the pages sit under their tabs. The strip alone
 // has the focus that the page control passes on to it.
-class PageControlAccessible : public QAccessibleWidget {
+class PageControlAccessible : public DescribedAccessible {
 public:
-    explicit PageControlAccessible(TPageControl* pages) : QAccessibleWidget(pages) {}
+    explicit PageControlAccessible(TPageControl* pages) : DescribedAccessible(pages) {}
 
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
@@ -88,9 +88,10 @@ private:
 };
 
 // The tabs are the pages, then those of Qt's scroll arrows that show.
-class TabStripAccessible : public QAccessibleWidget {
+class TabStripAccessible : public DescribedAccessible {
 public:
-    explicit TabStripAccessible(QTabBar* strip) : QAccessibleWidget(strip, QAccessible::PageTabList)
+    explicit TabStripAccessible(QTabBar* strip)
+        : DescribedAccessible(strip, QAccessible::PageTabList)
     {
     }
 
@@ -113,12 +114,12 @@ public:
         const int arrow = int(Arrows().indexOf(child->object()));
         return arrow < 0 ? -1 : Pages()->PageCount() + arrow;
     }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         QAccessibleInterface* front = Face(Pages()->ActivePage());
         if (front && (t == QAccessible::Name || t == QAccessible::Description))
             return front->text(t);
-        return QAccessibleWidget::text(t);
+        return DescribedAccessible::Text(t);
     }
 
 private:
@@ -134,20 +135,20 @@ private:
 
 // A page is its tab: named by its caption and its place among the pages, described by its
 // hint or else by what its labels and choice groups say, where its tab is in the strip.
-class PageAccessible : public QAccessibleWidget {
+class PageAccessible : public DescribedAccessible {
 public:
-    explicit PageAccessible(TTabSheet* page) : QAccessibleWidget(page, QAccessible::PageTab) {}
+    explicit PageAccessible(TTabSheet* page) : DescribedAccessible(page, QAccessible::PageTab) {}
 
     QAccessibleInterface* parent() const override
     {
         const TPageControl* pages = Page()->PageControl();
         return pages ? Face(pages->tabBar()) : QAccessibleWidget::parent();
     }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return Name();
-        QString text = QAccessibleWidget::text(t);
+        QString text = DescribedAccessible::Text(t);
         if (t == QAccessible::Description && text.isEmpty())
             text = Contents();
         return text;
@@ -216,16 +217,16 @@ private:
 
 // A group says in its description what the screen shows of it at once: its caption, its
 // choices and what is chosen.
-class RadioGroupAccessible : public QAccessibleWidget {
+class RadioGroupAccessible : public DescribedAccessible {
 public:
     explicit RadioGroupAccessible(TRadioGroup* group)
-        : QAccessibleWidget(group, QAccessible::Grouping)
+        : DescribedAccessible(group, QAccessible::Grouping)
     {
     }
 
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
+        QString text = DescribedAccessible::Text(t);
         if (t == QAccessible::Name && text.isEmpty())
             text = Group()->Caption().trimmed();
         if (t == QAccessible::Description && text.isEmpty())
@@ -253,17 +254,17 @@ private:
     }
 };
 
-class LabelAccessible : public QAccessibleWidget {
+class LabelAccessible : public DescribedAccessible {
 public:
-    explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(TLabel* label) : DescribedAccessible(label, QAccessible::StaticText) {}
 
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         // Qt would name an unnamed widget after a neighbour of its own choosing.
         if (t == QAccessible::Name)
             return widget()->accessibleName().isEmpty() ? Label()->Caption()
                                                         : widget()->accessibleName();
-        return QAccessibleWidget::text(t);
+        return DescribedAccessible::Text(t);
     }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
@@ -287,20 +288,20 @@ private:
     }
 };
 
-class ChoiceAccessible : public QAccessibleWidget {
+class ChoiceAccessible : public DescribedAccessible {
 public:
     explicit ChoiceAccessible(TGroupButton* choice)
-        : QAccessibleWidget(choice, QAccessible::RadioButton)
+        : DescribedAccessible(choice, QAccessible::RadioButton)
     {
     }
 
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         // Qt would name an unnamed choice after its group's caption.
         if (t == QAccessible::Name)
             return widget()->accessibleName().isEmpty() ? Choice()->text()
                                                         : widget()->accessibleName();
-        QString text = QAccessibleWidget::text(t);
+        QString text = DescribedAccessible::Text(t);
         if (t == QAccessible::Description && text.isEmpty())
             text = Place();
         return text;

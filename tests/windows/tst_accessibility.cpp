@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -256,6 +257,33 @@ private slots:
         QCOMPARE(role, QAccessible::Dialog);
         QCOMPARE(lines, QStringList({"Ваш балл 1", "Повторите тему"}));
         QCOMPARE(description, QString("Ваш балл 1\nПовторите тему"));
+    }
+
+    void helpIsTheDescription_data()
+    {
+        QTest::addColumn<formlib::TForm*>("form");
+        QTest::newRow("title") << static_cast<formlib::TForm*>(Form1);
+        QTest::newRow("test") << static_cast<formlib::TForm*>(U_Test);
+        QTest::newRow("results") << static_cast<formlib::TForm*>(U_Res);
+    }
+
+    // Everything described gives its description as its help text too, for the screen readers
+    // on Windows that read only the one: the keys, the pages, the groups, the choices' places,
+    // the picture.
+    void helpIsTheDescription()
+    {
+        QFETCH(formlib::TForm*, form);
+        int described = 0;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+            const QString description = face->text(QAccessible::Description);
+            if (!description.isEmpty())
+                ++described;
+            QCOMPARE(face->text(QAccessible::Help), description);
+            for (int i = 0; i < face->childCount(); ++i)
+                walk(face->child(i));
+        };
+        walk(Accessible(form));
+        QVERIFY(described > 0 || form == U_Res);
     }
 
     // Qt's own names of its parts come in Russian: the tab strip's scroll arrows (children of

@@ -70,6 +70,8 @@ private slots:
     void groupSummary();
     void spokenName_data();
     void spokenName();
+    void helpIsTheDescription_data();
+    void helpIsTheDescription();
     void choicePlace_data();
     void choicePlace();
     void formDescription_data();
@@ -557,6 +559,51 @@ void TestAccessibility::spokenName()
         QCOMPARE(form.Get<QWidget>("C")->property("Caption").toString(), caption);
     QCOMPARE(Name(&form), QString("Chemistry test"));
     QCOMPARE(form.Caption(), QString("Teacher"));
+}
+
+void TestAccessibility::helpIsTheDescription_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("form") << "F"
+                          << "Keys: 1 to 4";
+    QTest::newRow("picture") << "Image"
+                             << "An atom";
+    QTest::newRow("panel") << "Panel"
+                           << "School";
+    QTest::newRow("label") << "Question"
+                           << "Read me";
+    QTest::newRow("page tab") << "Sheet"
+                              << "Which one?\nAnswers: K, Ca; nothing chosen";
+    QTest::newRow("choice group") << "Group"
+                                  << "Answers: K, Ca; nothing chosen";
+    QTest::newRow("choice") << "choice"
+                            << "2 of 2";
+    QTest::newRow("tab strip") << "strip"
+                               << "Which one?\nAnswers: K, Ca; nothing chosen";
+}
+
+// Every description is given as the help text too, the same text.
+void TestAccessibility::helpIsTheDescription()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TestForm form;
+    form.Load("object F: TTestForm\n  Hint = 'Keys: 1 to 4'\n"
+              "  object Image: TImage\n    Hint = 'An atom'\n  end\n"
+              "  object Panel: TPanel\n    Caption = 'No. 3'\n    Hint = 'School'\n  end\n"
+              "  object Pages: TPageControl\n    object Sheet: TTabSheet\n      Caption = 'Q 1'\n"
+              "      object Question: TLabel\n        Caption = 'Which one?'\n"
+              "        Hint = 'Read me'\n        FocusControl = Group\n      end\n"
+              "      object Group: TRadioGroup\n        Caption = 'Answers'\n"
+              "        PlaceHint = '%1 of %2'\n        NoneChosenHint = 'nothing chosen'\n"
+              "        Items.Strings = ('K' 'Ca')\n      end\n    end\n  end\nend");
+    QObject* object = name == "F"        ? static_cast<QObject*>(&form)
+                      : name == "choice" ? form.Get<formlib::TRadioGroup>("Group")->ItemButton(1)
+                      : name == "strip"  ? form.Get<formlib::TPageControl>("Pages")->tabBar()
+                                         : form.Get<QObject>(name);
+    QCOMPARE(Accessible(object)->text(QAccessible::Description), description);
+    QCOMPARE(Accessible(object)->text(QAccessible::Help), description);
 }
 
 void TestAccessibility::choicePlace_data()
