@@ -6,7 +6,6 @@
 // program read, so each window is asked on its own (UiaNodeFromHandle, UiaGetPropertyValue);
 // the program must give every widget a native window (QT_USE_NATIVE_WINDOWS=1).
 // usage: uia-read.exe TITLE OUTPUT_FILE   (exit status 1 when no window has that title)
-#include <oleauto.h>
 #include <string>
 #include <windows.h>
 
