@@ -95,6 +95,12 @@ STEPS = [
     ("Tab to «Начать»", ["Tab"], [f"Начать {BUTTON}"], []),
     ("Enter opens the test", ["Return"], [TEST_WINDOW, DIALOG, INSTRUCTION] + strip(1),
      question(1)),
+    # Flat review reads the window line by line from the focus: the tab strip's line holds every
+    # page's tab, then come the question and the choices below it.
+    ("Flat review: the tabs' line, each page out of twenty", ["KP_Up"],
+     [tab(n) for n in range(1, 21)], []),
+    ("Flat review: the next line is the question", ["KP_Page_Up"], question(1), question(1)),
+    ("Flat review: then the first choice", ["KP_Page_Up"], [f"{NOT_CHOSEN} {CHOICES[1][0]}"], []),
     ("Down on the tabs chooses the first", ["Down"], page(1) + choice(1, 0), question(1)),
     ("Down chooses the next", ["Down"], choice(1, 1), question(1)),
     ("Up chooses the previous", ["Up"], choice(1, 0), question(1) + [NOT_CHOSEN]),
@@ -138,7 +144,7 @@ STEPS = [
 
 def said(path, start=0):
     """The utterances from the start-th on, joined and with Orca's full stops and the speech
-    module's line breaks taken out, so that an utterance split in two still reads as one."""
+    module's line breaks taken out."""
     with open(path, encoding="utf-8", errors="replace") as f:
         lines = f.read().splitlines()
     text = " ".join(lines[start:])
@@ -152,14 +158,20 @@ def plain(phrase):
     return re.sub(r"\s+", " ", re.sub(r"\.(\s|$)", r"\1", phrase)).strip()
 
 
+def spaceless(text):
+    """Text without its spaces: the speech module may split a long utterance inside a word."""
+    return "".join(plain(text).split())
+
+
 def in_order(text, phrases):
     """Whether text holds the phrases in this order; the first one missing, or None."""
     at = 0
+    text = spaceless(text)
     for phrase in phrases:
-        found = text.find(plain(phrase), at)
+        found = text.find(spaceless(phrase), at)
         if found < 0:
             return phrase
-        at = found + len(plain(phrase))
+        at = found + len(spaceless(phrase))
     return None
 
 
@@ -218,8 +230,8 @@ def main():
         expected = plain(" ".join(phrases))
         # A nameless pane is never worth saying.
         for phrase in limited + [LAYERED_PANE, LATIN_CAPTION]:
-            times = expected.count(plain(phrase))
-            if text.count(plain(phrase)) > times:
+            times = spaceless(expected).count(spaceless(phrase))
+            if spaceless(text).count(spaceless(phrase)) > times:
                 fail(step, f"expected to hear {phrase!r} {times} times, not more", text)
     print("orca: every step said as expected")
 
