@@ -133,6 +133,31 @@ private:
     }
 };
 
+// What the screen shows of a choice group at once, as a screen reader says it: its caption
+// with its choices ("Answers: K, Ca"), and what is chosen (ChosenHint, NoneChosenHint).
+QString ChoiceListing(const TRadioGroup* group)
+{
+    const QString items = group->Items().join(QLatin1String(", "));
+    const QString caption = group->Caption().trimmed();
+    if (caption.isEmpty() || items.isEmpty())
+        return caption + items;
+    return caption + QLatin1String(": ") + items;
+}
+
+QString ChosenState(const TRadioGroup* group)
+{
+    const int chosen = group->ItemIndex();
+    if (chosen < 0)
+        return group->NoneChosenHint();
+    return group->ChosenHint().isEmpty() ? QString()
+                                         : group->ChosenHint().arg(group->Items().at(chosen));
+}
+
+QString JoinedTexts(const QString& first, const QString& then, QLatin1String between)
+{
+    return first.isEmpty() || then.isEmpty() ? first + then : first + between + then;
+}
+
 // A page is its tab: named by its caption and its place among the pages, described by its
 // hint or else by what its labels and choice groups say, where its tab is in the strip.
 class PageAccessible : public DescribedAccessible {
@@ -205,18 +230,20 @@ private:
         QStringList parts;
         if (const QString labels = LabelTexts(Page(), LabelKind::Any); !labels.isEmpty())
             parts << labels;
-        for (TRadioGroup* group : Page()->findChildren<TRadioGroup*>()) {
+        for (const TRadioGroup* group : Page()->findChildren<TRadioGroup*>()) {
             if (!group->isVisibleTo(Page()))
                 continue;
-            if (const QString said = Face(group)->text(QAccessible::Description); !said.isEmpty())
+            if (const QString said =
+                    JoinedTexts(ChoiceListing(group), ChosenState(group), QLatin1String("; "));
+                !said.isEmpty())
                 parts << said;
         }
         return parts.join(QLatin1Char('\n'));
     }
 };
 
-// A group says in its description what the screen shows of it at once: its caption, its
-// choices and what is chosen.
+// A group is named by its question and then its caption and choices, so that entering it, onto
+// a choice or onto the group, tells them; it is described by what is chosen.
 class RadioGroupAccessible : public DescribedAccessible {
 public:
     explicit RadioGroupAccessible(TRadioGroup* group)
@@ -227,31 +254,20 @@ public:
     QString Text(QAccessible::Text t) const override
     {
         QString text = DescribedAccessible::Text(t);
-        if (t == QAccessible::Name && text.isEmpty())
-            text = Group()->Caption().trimmed();
+        if (t == QAccessible::Name) {
+            const QString listing = ChoiceListing(Group());
+            // Unlabelled, a group's own name would be its caption again.
+            if (text.isEmpty() || text == Group()->Caption().trimmed())
+                return listing;
+            return JoinedTexts(text, listing, QLatin1String(" "));
+        }
         if (t == QAccessible::Description && text.isEmpty())
-            text = Summary();
+            text = ChosenState(Group());
         return text;
     }
 
 private:
     TRadioGroup* Group() const { return static_cast<TRadioGroup*>(widget()); }
-    QString Summary() const
-    {
-        const TRadioGroup* group = Group();
-        QString summary = group->Items().join(QLatin1String(", "));
-        if (const QString caption = group->Caption().trimmed(); !caption.isEmpty())
-            summary = summary.isEmpty() ? caption : caption + QLatin1String(": ") + summary;
-        const int chosen = group->ItemIndex();
-        QString state = group->NoneChosenHint();
-        if (chosen >= 0)
-            state = group->ChosenHint().isEmpty()
-                        ? QString()
-                        : group->ChosenHint().arg(group->Items().at(chosen));
-        if (!state.isEmpty())
-            summary = summary.isEmpty() ? state : summary + QLatin1String("; ") + state;
-        return summary;
-    }
 };
 
 class LabelAccessible : public DescribedAccessible {

@@ -60,9 +60,16 @@ def tab(n):
     return f"В {n}, {n} из 20"
 
 
+def listing(n):
+    return f"Ответы: {', '.join(CHOICES[n])}"
+
+
+def state(n, chosen=None):
+    return "ничего не выбрано" if chosen is None else f"выбрано: {CHOICES[n][chosen]}"
+
+
 def summary(n, chosen=None):
-    state = "ничего не выбрано" if chosen is None else f"выбрано: {CHOICES[n][chosen]}"
-    return f"Ответы: {', '.join(CHOICES[n])}; {state}"
+    return f"{listing(n)}; {state(n, chosen)}"
 
 
 def strip(n, chosen=None):
@@ -75,10 +82,15 @@ def turned(n):
     return [f"{tab(n)} {TAB}", QUESTIONS[n], summary(n)]
 
 
+def group(n):
+    """The group of page n entered: its question, caption and choices."""
+    return [f"{QUESTIONS[n]} {listing(n)} {GROUP}"]
+
+
 def page(n):
-    """Page n come to the front with the focus in a page: its tab, then its question on the
-    group the focus is in or goes into."""
-    return [f"{tab(n)} {TAB}", f"{QUESTIONS[n]} {GROUP}"]
+    """Page n come to the front with the focus in a page: its tab, then the group the focus is
+    in or goes into."""
+    return [f"{tab(n)} {TAB}"] + group(n)
 
 
 def choice(n, index, chosen=True):
@@ -106,13 +118,13 @@ STEPS = [
     ("Up chooses the previous", ["Up"], choice(1, 0), question(1) + [NOT_CHOSEN]),
     ("Tab to «Результат»", ["Tab"], [f"Результат {BUTTON}"], []),
     ("Ctrl+Tab from «Результат» to page 2", ["ctrl+Tab"], turned(2), question(2)),
-    ("3 chooses магний", ["3"], [f"{QUESTIONS[2]} {GROUP}"] + choice(2, 2), question(2)),
-    ("Ctrl+Tab from a choice to page 3", ["ctrl+Tab"], page(3) + [summary(3)], question(3)),
+    ("3 chooses магний", ["3"], group(2) + choice(2, 2), question(2)),
+    ("Ctrl+Tab from a choice to page 3", ["ctrl+Tab"], page(3) + [state(3)], question(3)),
     ("Down into the choices chooses", ["Down"], choice(3, 0), question(3)),
     ("2 on the focused choice chooses the second", ["2"], choice(3, 1), question(3)),
     ("Ctrl+Shift+Tab to page 2", ["ctrl+shift+Tab"], page(2) + choice(2, 2), question(2)),
     ("Ctrl+Shift+Tab to page 1", ["ctrl+shift+Tab"], page(1) + choice(1, 0), question(1)),
-    ("Ctrl+Shift+Tab round to page 20", ["ctrl+shift+Tab"], page(20) + [summary(20)],
+    ("Ctrl+Shift+Tab round to page 20", ["ctrl+shift+Tab"], page(20) + [state(20)],
      question(20)),
     ("Up chooses the last", ["Up"], choice(20, 3), question(20)),
     ("Up chooses the previous", ["Up"], choice(20, 2), question(20)),
@@ -120,7 +132,7 @@ STEPS = [
     ("Shift+Tab to the tabs", ["shift+Tab"], strip(20, 1), question(20)),
     ("Ctrl+Tab on the tabs, round to page 1", ["ctrl+Tab"], turned(1)[:2] + [summary(1, 0)],
      question(1)),
-    ("Right on the tabs chooses the next", ["Right"], [f"{QUESTIONS[1]} {GROUP}"] + choice(1, 1),
+    ("Right on the tabs chooses the next", ["Right"], group(1) + choice(1, 1),
      question(1)),
     ("Left chooses the previous", ["Left"], choice(1, 0), question(1)),
     ("Esc shows the result", ["Escape"],
@@ -128,14 +140,14 @@ STEPS = [
     ("Enter closes it", ["Return"], TITLE_WINDOW[:1] + [FRAME] + TITLE_WINDOW[1:] +
      [f"Начать {BUTTON}"], []),
     ("Enter opens the next test on page 1", ["Return"],
-     [TEST_WINDOW, DIALOG, INSTRUCTION] + page(1) + [summary(1)], question(1)),
+     [TEST_WINDOW, DIALOG, INSTRUCTION] + page(1) + [state(1)], question(1)),
     ("Tab to «Результат»", ["Tab"], [f"Результат {BUTTON}"], []),
     ("Space ends the test", ["space"], [f"Результат {DIALOG}", "Ваш балл 0"], []),
     ("Enter closes it", ["Return"], [FRAME, f"Начать {BUTTON}"], []),
     ("Enter opens the next test on «Результат»", ["Return"],
      [TEST_WINDOW, DIALOG, INSTRUCTION, f"Результат {BUTTON}"], []),
     ("Ctrl+Tab turns to page 2", ["ctrl+Tab"], turned(2), question(2)),
-    ("3 answers page 2", ["3"], [f"{QUESTIONS[2]} {GROUP}"] + choice(2, 2), question(2)),
+    ("3 answers page 2", ["3"], group(2) + choice(2, 2), question(2)),
     ("Esc scores page 2's answer", ["Escape"], [f"Результат {DIALOG}", "Ваш балл 1"], []),
     ("Enter closes it", ["Return"], [FRAME, f"Начать {BUTTON}"], []),
     ("Shift+Tab to «Выход»", ["shift+Tab"], [f"Выход {BUTTON}"], []),

@@ -29,6 +29,7 @@ PAGE_1 = "В 1, 1 из 20"
 PAGE_20 = "В 20, 20 из 20"
 QUESTION_1 = "Символ химического элемента калия:"
 CHOICES_1 = ["K", "Ca", "Kr", "Cd"]
+GROUP_1 = f"{QUESTION_1} Ответы: {', '.join(CHOICES_1)}"
 
 
 def key(*keys):
@@ -98,9 +99,9 @@ def main():
     if page is None:
         fail(f'page 1 named "{PAGE_1}"')
     check_tabs(test)
-    group = search(page, lambda acc: acc.childCount == 4 and acc.name == QUESTION_1)
+    group = search(page, lambda acc: acc.childCount == 4 and acc.name == GROUP_1)
     if group is None:
-        fail(f'page 1\'s choice group named by its question "{QUESTION_1}"')
+        fail(f'page 1\'s choice group named by its question and choices "{GROUP_1}"')
     read("page 1's choice group", f"{group.getRoleName()} {group.name!r}")
     choices = [child.name for child in group]
     if choices != CHOICES_1:
@@ -119,8 +120,8 @@ def main():
     if choice.name != CHOICES_1[0] or choice.getRoleName() != "radio button":
         fail(f'the focused choice to be the radio button "{CHOICES_1[0]}", '
              f'not {choice.getRoleName()} "{choice.name}"')
-    if choice.parent.name != QUESTION_1:
-        fail(f'the focused choice inside the group "{QUESTION_1}", not {choice.parent.name!r}')
+    if choice.parent.name != GROUP_1:
+        fail(f'the focused choice inside the group "{GROUP_1}", not {choice.parent.name!r}')
     read("the focused choice", f"{choice.getRoleName()} {choice.name!r} {choice.description!r}, "
          f"in {choice.parent.name!r}")
 

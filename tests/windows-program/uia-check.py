@@ -13,7 +13,7 @@ import sys
 # UI Automation's control type numbers.
 BUTTON, GROUP, IMAGE, RADIO, TABS, TAB, WINDOW = 50000, 50026, 50006, 50013, 50018, 50019, 50032
 
-QUESTION_2 = "Название химического элемента Mg:"
+GROUP_2 = "Название химического элемента Mg: Ответы: молибден, марганец, магний, менделевий"
 
 
 def element(line):
@@ -68,8 +68,7 @@ def check(step, elements):
         if step == "first-choice":
             return focus_is(RADIO, "K", "1 из 4")
         if step == "page-2":
-            return focus_is(GROUP, QUESTION_2,
-                            "Ответы: молибден, марганец, магний, менделевий; ничего не выбрано")
+            return focus_is(GROUP, GROUP_2, "ничего не выбрано")
         return focus_is(BUTTON, "Результат")
     if step == "results":
         if top["name"] != "Результат" or "Ваш балл 1\nПовторите тему" not in top["full"]:

@@ -178,7 +178,7 @@ private slots:
                  text + "\n" + choices + "; ничего не выбрано");
         QVERIFY(Find(page, QAccessible::StaticText, text));
         QCOMPARE(LabelFor(U_Test->Label[i]), U_Test->RadioGroup[i]);
-        QAccessibleInterface* group = Find(page, QAccessible::Grouping, text);
+        QAccessibleInterface* group = Find(page, QAccessible::Grouping, text + " " + choices);
         QVERIFY2(group, "no choice group on the page named by its question");
         QCOMPARE(group->object(), U_Test->RadioGroup[i]);
         QCOMPARE(group->childCount(), quiz::ChoiceCount);
@@ -227,9 +227,8 @@ private slots:
                 QVERIFY(focus->state().focused);
                 QVERIFY(focus->state().checked);
                 QCOMPARE(focus->parent()->text(QAccessible::Name),
-                         QString("Символ химического элемента калия:"));
-                QCOMPARE(focus->parent()->text(QAccessible::Description),
-                         QString("Ответы: K, Ca, Kr, Cd; выбрано: K"));
+                         QString("Символ химического элемента калия: Ответы: K, Ca, Kr, Cd"));
+                QCOMPARE(focus->parent()->text(QAccessible::Description), QString("выбрано: K"));
                 U_Test->Close();
             });
     }

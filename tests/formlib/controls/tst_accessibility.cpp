@@ -223,7 +223,8 @@ void TestAccessibility::focusControl()
     auto* group = form.Get<formlib::TRadioGroup>("Group");
     auto* question = form.Get<formlib::TLabel>("Question");
     QCOMPARE(question->FocusControl(), group);
-    QCOMPARE(Name(group), QString("Symbol of potassium:"));
+    // Then its caption and choices, which the screen shows with the question.
+    QCOMPARE(Name(group), QString("Symbol of potassium: Answers: K, Ca"));
     QCOMPARE(group->Caption(), QString("Answers"));
     const auto labelled = Accessible(question)->relations(QAccessible::Labelled);
     QCOMPARE(labelled.size(), 1);
@@ -247,10 +248,10 @@ void TestAccessibility::focusControlFollowsCaption()
     auto* group = form.Get<formlib::TRadioGroup>("Group");
     auto* other = form.Get<formlib::TRadioGroup>("Other");
     label->SetCaption("Two");
-    QCOMPARE(Name(group), QString("Two"));
+    QCOMPARE(Name(group), QString("Two Answers"));
     // Named by another label, the group goes back to its own caption.
     label->SetFocusControl(other);
-    QCOMPARE(Name(other), QString("Two"));
+    QCOMPARE(Name(other), QString("Two Others"));
     QCOMPARE(Name(group), QString("Answers"));
 }
 
@@ -497,20 +498,27 @@ void TestAccessibility::groupSummary_data()
     QTest::addColumn<QString>("properties");
     QTest::addColumn<int>("chosen");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("pageDescription");
     const QString hints = "    ChosenHint = 'chosen: %1'\n    NoneChosenHint = 'nothing chosen'\n";
-    QTest::newRow("nothing chosen") << hints << -1 << "Answers: K, Ca, Na; nothing chosen";
-    QTest::newRow("one chosen") << hints << 1 << "Answers: K, Ca, Na; chosen: Ca";
-    QTest::newRow("no hints") << "" << 2 << "Answers: K, Ca, Na";
-    QTest::newRow("its hint first") << hints + "    Hint = 'Pick one'\n" << 0 << "Pick one";
+    QTest::newRow("nothing chosen") << hints << -1 << "nothing chosen"
+                                    << "Which one?\nAnswers: K, Ca, Na; nothing chosen";
+    QTest::newRow("one chosen") << hints << 1 << "chosen: Ca"
+                                << "Which one?\nAnswers: K, Ca, Na; chosen: Ca";
+    QTest::newRow("no hints") << "" << 2 << ""
+                              << "Which one?\nAnswers: K, Ca, Na";
+    QTest::newRow("its hint first") << hints + "    Hint = 'Pick one'\n"
+                                    << 0 << "Pick one"
+                                    << "Which one?\nAnswers: K, Ca, Na; chosen: K";
 }
 
-// A choice group describes what the screen shows of it at once: its caption, its choices and
-// what is chosen, following the choice.
+// A choice group is named by its question, then its caption and choices, and described by what
+// is chosen, following the choice; its page's tab tells all of it after the question.
 void TestAccessibility::groupSummary()
 {
     QFETCH(QString, properties);
     QFETCH(int, chosen);
     QFETCH(QString, description);
+    QFETCH(QString, pageDescription);
     TestForm form;
     form.Load("object F: TTestForm\n  object Pages: TPageControl\n"
               "    object Sheet: TTabSheet\n      Caption = 'Q 1'\n"
@@ -523,11 +531,10 @@ void TestAccessibility::groupSummary()
     group->SetItemIndex(chosen);
     QAccessibleInterface* face = Accessible(group);
     QCOMPARE(face->role(), QAccessible::Grouping);
-    QCOMPARE(face->text(QAccessible::Name), QString("Which one?"));
+    QCOMPARE(face->text(QAccessible::Name), QString("Which one? Answers: K, Ca, Na"));
     QCOMPARE(face->text(QAccessible::Description), description);
-    // The page's tab says it after the question.
     QCOMPARE(Accessible(form.Get<formlib::TTabSheet>("Sheet"))->text(QAccessible::Description),
-             "Which one?\n" + description);
+             pageDescription);
 }
 
 void TestAccessibility::spokenName_data()
@@ -576,7 +583,7 @@ void TestAccessibility::helpIsTheDescription_data()
     QTest::newRow("page tab") << "Sheet"
                               << "Which one?\nAnswers: K, Ca; nothing chosen";
     QTest::newRow("choice group") << "Group"
-                                  << "Answers: K, Ca; nothing chosen";
+                                  << "nothing chosen";
     QTest::newRow("choice") << "choice"
                             << "2 of 2";
     QTest::newRow("tab strip") << "strip"
