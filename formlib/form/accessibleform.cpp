@@ -2,7 +2,6 @@
 #include "formlib/form/accessibleform.h"
 
 #include "formlib/controls/accessiblecontrols.h"
-#include "formlib/controls/accessiblehelp.h"
 #include "formlib/form/tform.h"
 
 #include <QAccessibleWidget>
@@ -11,18 +10,18 @@ namespace formlib {
 
 namespace {
 
-class FormAccessible : public QAccessibleWidget {
+class FormAccessible : public DescribedAccessible {
 public:
-    explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit FormAccessible(TForm* form) : DescribedAccessible(form, QAccessible::Window) {}
 
     QAccessible::Role role() const override
     {
         return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
     }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Description)
-            return QAccessibleWidget::text(t);
+            return DescribedAccessible::Text(t);
         QStringList parts;
         if (const QString hint = widget()->accessibleDescription(); !hint.isEmpty())
             parts << hint;
@@ -39,7 +38,7 @@ QAccessibleInterface* AccessibleForm(const QString& className, QObject* object)
     // Asked about every class of every object: the name is measured once.
     static const QLatin1String formClass(TForm::staticMetaObject.className());
     if (className == formClass)
-        return new AccessibleWithHelp<FormAccessible>(static_cast<TForm*>(object));
+        return new FormAccessible(static_cast<TForm*>(object));
     return nullptr;
 }
 
