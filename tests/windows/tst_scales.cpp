@@ -10,6 +10,9 @@
 // run reports what it got.
 #include "formlib/form/tform.h"
 #include "pupil.h"
+#ifndef Q_OS_WIN
+#include "windowmanager.h"
+#endif
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
@@ -34,6 +37,8 @@
 namespace {
 
 const char* const ReportVariable = "CHEMTEST_REPORT_CLIENTS";
+// A loaded machine may take seconds for what takes milliseconds alone.
+constexpr int DeadlineMs = 30000;
 
 // What the window system holds as `window`'s client, on the screen, in device pixels.
 QRect DeviceClient(const QWidget& window)
@@ -101,15 +106,23 @@ int Report(int argc, char* argv[])
     for (const auto& [name, form] : Windows) {
         formlib::TForm* const window = form();
         window->Show();
-        // Settled once the frame is known (the form's outer size is set again then) and Qt has
-        // heard the size the window system made of it.
+        // Settled once the frame is known (the form's outer size and place are set again then),
+        // an X11 window manager has acted on every request up to then (it grants them in its own
+        // time, and may send older sizes first), and Qt has heard the size the window system
+        // made of it.
         const auto framed = [window] { return window->frameGeometry().size() != window->size(); };
         const auto heard = [window] {
             return (QSizeF(DeviceClient(*window).size()) / window->devicePixelRatioF()).toSize() ==
                    window->size();
         };
-        if (!QTest::qWaitForWindowExposed(window) || !QTest::qWaitFor(framed) ||
-            !QTest::qWaitFor(heard))
+        if (!QTest::qWaitForWindowExposed(window, DeadlineMs) ||
+            !QTest::qWaitFor(framed, DeadlineMs))
+            return 1;
+#ifndef Q_OS_WIN
+        if (QGuiApplication::platformName() == u"xcb" && !windowmanager::CaughtUp(window))
+            return 1;
+#endif
+        if (!QTest::qWaitFor(heard, DeadlineMs))
             return 1;
         QCoreApplication::processEvents();
         const QRect client = DeviceClient(*window);
@@ -140,7 +153,7 @@ Run RunAt(const QString& scale)
     process.start(QCoreApplication::applicationFilePath(), {},
                   QIODevice::ReadOnly | QIODevice::Text);
     Run run;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+    if (!process.waitForFinished(3 * DeadlineMs) || process.exitStatus() != QProcess::NormalExit ||
         process.exitCode() != 0)
         return run;
     const QStringList lines = QString::fromLatin1(process.readAllStandardOutput()).split(u'\n');
