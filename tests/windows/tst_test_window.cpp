@@ -150,6 +150,8 @@ private slots:
     // Must run first: only the first showing is centred.
     void firstShowingIsCentredThenStaysWhereMoved()
     {
+        if (QGuiApplication::platformName() != u"offscreen")
+            QSKIP("the figures are those of offscreen's screen and frame");
         // The offscreen platform's screen is 800x800 and its frame 2 pixels on each side, so
         // the 710x300 client makes a 714x304 window, centred at 43,248.
         QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));

@@ -400,6 +400,11 @@ void TestAccessibility::tabsWhereTheyShow()
 {
     QFETCH(int, width);
     QFETCH(bool, arrows);
+#ifdef Q_OS_WIN
+    if (!arrows && QGuiApplication::platformName() == u"offscreen")
+        QSKIP("offscreen in the Windows build finds none of the system's fonts (it looks in Qt's "
+              "own lib/fonts), so the tabs have a stand-in face's widths");
+#endif
     QString sheets;
     for (int i = 1; i <= 8; ++i)
         sheets +=
