@@ -135,6 +135,16 @@ make_msi()
     done
     iconv -f UTF-8 -t CP1251 "$work/summary.idt" >"$work/_SummaryInformation.idt"
     msibuild "$msi" -i "$work/_SummaryInformation.idt"
+    # Another build of the installed version replaces it too, rather than going in beside it:
+    # the versions replaced take in their upper bound (attribute 512). Attributes is part of the
+    # table's key, which SQL cannot update, so the row goes through an export.
+    (cd "$work" && msiinfo export "$msi" Upgrade >Upgrade.idt)
+    sed -i 's/\t1\t\tWIX_UPGRADE_DETECTED\r$/\t513\t\tWIX_UPGRADE_DETECTED\r/' "$work/Upgrade.idt"
+    grep -q $'\t513\t\tWIX_UPGRADE_DETECTED\r$' "$work/Upgrade.idt" || {
+        echo "the MSI's Upgrade table has no row for older versions to widen" >&2
+        return 1
+    }
+    msibuild "$msi" -i "$work/Upgrade.idt"
     # wixl neither sequences custom actions where they belong nor leaves their types plain.
     # The program is closed after costing and before InstallValidate looks for files in use; the
     # install folder is known once costing has ended.

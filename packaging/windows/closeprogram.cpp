@@ -6,13 +6,12 @@
 // program), until the exe is free. A copy that is still running after the deadline stops the
 // install before it has changed anything.
 #include <windows.h>
-
+// Above the others: the installer's and the process list's headers need it first.
+#include <algorithm>
 #include <msi.h>
 #include <msiquery.h>
-#include <tlhelp32.h>
-
-#include <algorithm>
 #include <string>
+#include <tlhelp32.h>
 #include <vector>
 
 namespace {

@@ -3,15 +3,16 @@
 # CI: the Windows program as a classroom machine gets it, under Wine on a private X server with
 # openbox. The MSI's summary read back; the MSI installed silently; the installed exe's version
 # record, manifest, icons and imports read back, and the product's entry, icon and shortcut in
-# the registry and the Start menu; the exe started from its install folder, a test taken with the
-# mouse and one with keys (scores read off the results window with OCR), Esc on the results
-# window doing nothing, the title window's close box ending the program with status 0. Then two
-# later versions built from this tree: one raised in the fourth field installed over the program
-# running mid-test (the program closed as by its close boxes, the new exe in place, no restart
-# pending), one raised in the third over that, each leaving one product; each older MSI then
-# refused with the newer left as it was; the MSI removed silently with nothing left in Program
-# Files, the Start menu or the registry; and the MSI refused, with nothing installed, where Wine
-# reports a Windows older than 10 version 1703. Each run has a Wine prefix of its own.
+# the registry and the Start menu; another build of the same version replacing it; the exe
+# started from its install folder, a test taken with the mouse and one with keys (scores read
+# off the results window with OCR), Esc on the results window doing nothing, the title window's
+# close box ending the program with status 0. Then two later versions built from this tree: one
+# raised in the fourth field installed over the program running mid-test (the program closed as
+# by its close boxes, the new exe in place, no restart pending), one raised in the third over
+# that, each leaving one product; each older MSI then refused with the newer left as it was;
+# the MSI removed silently with nothing left in Program Files, the Start menu or the registry;
+# and the MSI refused, with nothing installed, where Wine reports a Windows older than 10
+# version 1703. Each run has a Wine prefix of its own.
 # Sources tests/e2e/xsession.sh (the X server, its window look-ups, and common.sh's poll and
 # checks), tests/e2e/resultsocr.sh (the results read off a screenshot) and
 # tests/e2e/quizwindows.sh (the windows' titles and buttons).
@@ -177,13 +178,13 @@ listing()
 }
 
 # msiexec with the given arguments; sets status to its exit code, in full: Wine hands a Linux
-# caller only its low 8 bits (1603 would read 67), so a batch file writes it down.
+# caller only its low 8 bits (1603 would read 67), so a batch file, which waits for msiexec,
+# writes it down. (wineserver -w would wait for the program too, when it runs.)
 printf '@msiexec %%*\r\n@echo %%ERRORLEVEL%%>"%%~dp0status.txt"\r\n' >"$work/msiexec.cmd"
 msiexec_status()
 {
     rm -f "$work/status.txt"
     wine cmd /c "$(winepath -w "$work/msiexec.cmd")" "$@" >/dev/null 2>&1 || true
-    wineserver -w
     status=$(tr -d '\r\n ' <"$work/status.txt" 2>/dev/null) || status="none"
 }
 
@@ -231,10 +232,11 @@ uninstall_entries()
 
 # What one product of version $1 leaves, as Windows Installer and Add or remove programs see it:
 # one entry of that version in Program Files\chemtest, its icon the program's, one shortcut
-# showing that icon, and the installed exe the one built for that version.
+# showing that icon, and the installed exe the one built for that version (in folder $2 if
+# given).
 expect_installed()
 {
-    local wanted=$1 icon links
+    local wanted=$1 exe_folder=${2:-$(folder_of "$1")} icon links
     local folder='C:\Program Files\chemtest\'
     [ "$(uninstall_entries)" = "$(product_version "$wanted")|$folder" ] ||
         fail "one entry in Add or remove programs, version $(product_version "$wanted") in \
@@ -250,20 +252,22 @@ $folder, not: $(uninstall_entries | tr '\n' ';')"
         fail "one shortcut \"$shortcut\", not: $(tr '\n' ';' <<<"$links")"
     python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
         "$links" "$icon" || fail "the shortcut showing the product's icon $icon"
-    cmp -s "$installed" "$(folder_of "$wanted")/chemtest.exe" ||
+    cmp -s "$installed" "$exe_folder/chemtest.exe" ||
         fail "the installed exe the one built for $wanted"
     ! registry "$session_manager_key" | grep -q '^"PendingFileRenameOperations"=' ||
         fail "no file left to be replaced at a restart"
     echo "installed: $wanted, one product ($(product_version "$wanted")), its icon and shortcut"
 }
 
-# The later versions, from this tree: only the version record, the manifest and the MSI differ.
-for later in "${versions[@]:1}"; do
-    packaging/windows/build.sh --version "$later" "$build" >"$work/build-$later.log" 2>&1 || {
-        tail -n 20 "$work/build-$later.log" >&2
-        fail "version $later built"
+# The later versions from this tree (only the version record, the manifest and the MSI differ),
+# and another build of the release, as a school may be given.
+for v in "${versions[@]:1}" "$version"; do
+    packaging/windows/build.sh --version "$v" "$build" >"$work/build-$v.log" 2>&1 || {
+        tail -n 20 "$work/build-$v.log" >&2
+        fail "version $v built"
     }
 done
+rebuilt=$build/version-$version
 
 # The summary Explorer shows in each MSI's properties, in its code page 1251.
 for v in "${versions[@]}"; do
@@ -293,6 +297,10 @@ installed=$program_files/chemtest/chemtest.exe
 [ -f "$installed" ] || fail "the program installed as Program Files\\chemtest\\chemtest.exe"
 expect_installed "$version"
 tests/windows-program/check-exe.py "$installed" "$WINEPREFIX/drive_c/windows/system32" "$version"
+# Another build of the same version replaces it, leaving one product.
+msiexec_status /i "$(winepath -w "$rebuilt/chemtest-$version.msi")" /qn
+[ "$status" = 0 ] || fail "another build of $version installed over it with status 0, not $status"
+expect_installed "$version" "$rebuilt"
 
 (cd "$(dirname "$installed")" && exec wine chemtest.exe) >"$work/chemtest.log" 2>&1 &
 app_pid=$!
