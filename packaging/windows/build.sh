@@ -131,7 +131,8 @@ make_msi()
     # The summary is stored as the bytes it is imported as, so it goes in as code page 1251.
     msiinfo export "$msi" _SummaryInformation >"$work/summary.idt"
     for ((i = 0; i < ${#msi_summary[@]}; i += 2)); do
-        sed -i "s/^${msi_summary[i]}\t.*/${msi_summary[i]}\t${msi_summary[i + 1]}\r/" "$work/summary.idt"
+        sed -i "s/^${msi_summary[i]}\t.*/${msi_summary[i]}\t${msi_summary[i + 1]}\r/" \
+            "$work/summary.idt"
     done
     iconv -f UTF-8 -t CP1251 "$work/summary.idt" >"$work/_SummaryInformation.idt"
     msibuild "$msi" -i "$work/_SummaryInformation.idt"

@@ -227,9 +227,8 @@ def full_colour_image(image):
         image.save(out, "PNG")
         return out.getvalue()
     pixels = list(image.getdata())
-    xor = b"".join(
-        bytes((b, g, r, a)) for y in reversed(range(h)) for r, g, b, a in pixels[y * w : (y + 1) * w]
-    )
+    rows = (pixels[y * w : (y + 1) * w] for y in reversed(range(h)))
+    xor = b"".join(bytes((b, g, r, a)) for row in rows for r, g, b, a in row)
     mask = and_mask(lambda x, y: pixels[y * w + x][3] == 0, w, h)
     return bitmap_header(w, h, 32, len(xor) + len(mask)) + xor + mask
 
@@ -241,7 +240,9 @@ def ico_bytes(images):
     entries = b""
     for side, colours, bits, data in images:
         # 0 stands for 256 in the one-byte width and height.
-        entries += struct.pack("<BBBBHHII", side % 256, side % 256, colours, 0, 1, bits, len(data), offset)
+        entries += struct.pack(
+            "<BBBBHHII", side % 256, side % 256, colours, 0, 1, bits, len(data), offset
+        )
         offset += len(data)
     return directory + entries + b"".join(data for *_, data in images)
 

@@ -90,11 +90,9 @@ def check_manifest(pe, version):
     identity = "v1:assemblyIdentity"
     expect("manifest version", one(identity, "version"), version)
     expect("manifest architecture", one(identity, "processorArchitecture"), "amd64")
-    expect(
-        "supported systems",
-        [node.get("Id") for node in root.findall("compatibility:compatibility/compatibility:application/compatibility:supportedOS", NAMESPACES)],
-        [WINDOWS_10],
-    )
+    systems = "compatibility:compatibility/compatibility:application/compatibility:supportedOS"
+    supported = [node.get("Id") for node in root.findall(systems, NAMESPACES)]
+    expect("supported systems", supported, [WINDOWS_10])
     settings = "v3:application/v3:windowsSettings/"
     expect("DPI awareness", one(settings + "settings2016:dpiAwareness"), "PerMonitorV2")
     expect("DPI awareness before 1607", one(settings + "settings2005:dpiAware"), "true/pm")
@@ -125,7 +123,8 @@ def check_icon(pe):
     count = int.from_bytes(group[4:6], "little")
     listed, read = [], []
     for i in range(count):
-        width, height, _, _, _, bits, _, image = struct.unpack("<BBBBHHIH", group[6 + 14 * i : 20 + 14 * i])
+        entry = group[6 + 14 * i : 20 + 14 * i]
+        width, height, _, _, _, bits, _, image = struct.unpack("<BBBBHHIH", entry)
         listed.append((width or 256, bits) if width == height else None)
         read.append(image_kind(images.get(image, b"")))
     expect("MAINICON images", sorted(listed, key=lambda kind: kind or (0, 0)), sorted(ICON_IMAGES))
