@@ -6,10 +6,10 @@
 #include "formlib/controls/tcontrol.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
-#include "formlib/form/foreignclose.h"
-#include "formlib/form/modalparent.h"
-#include "formlib/form/modalwindows.h"
-#include "formlib/form/staterequests.h"
+#include "formlib/windowsystem/foreignclose.h"
+#include "formlib/windowsystem/modalparent.h"
+#include "formlib/windowsystem/modalwindows.h"
+#include "formlib/windowsystem/staterequests.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +39,6 @@ void Activate(QWidget* window)
 
 TForm::TForm()
 {
-    WatchForeignClose();
     // Made here rather than in the initialiser list: adding a child already sends this form
     // events, which need every member in place.
     client_ = new QWidget(this);
@@ -47,6 +46,7 @@ TForm::TForm()
     setAttribute(Qt::WA_QuitOnClose, false);
     client_->setFocusPolicy(Qt::NoFocus);
     frame_.UpdateWindowFlags();
+    ForeignClose::Watch(this, [this] { NativeWindowDestroyed(); });
 }
 
 TForm::~TForm() = default;

@@ -90,9 +90,6 @@ public:
     void Loaded();
 
     void setVisible(bool visible) override;
-    // Another program destroyed the native window: closed as by the close box, and given a new
-    // one when shown again.
-    void NativeWindowDestroyed();
 
 signals:
     // Closed for good, not as the end of a modal showing.
@@ -104,6 +101,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Another program destroyed the native window: closed as by the close box, and given a new
+    // one when shown again.
+    void NativeWindowDestroyed();
     // A page control of the form brought front to the front and sent behind away.
     void PageChanged(const QWidget* behind, QWidget* front);
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlib/form/staterequests.h"
+#include "formlib/windowsystem/staterequests.h"
 
-#include "formlib/form/windowsystem.h"
+#include "formlib/windowsystem/windowsystem.h"
 
 #include <QPointer>
 #include <QTimer>
