@@ -9,7 +9,8 @@
 # close box ending the program with status 0. Then two later versions built from this tree: one
 # raised in the fourth field installed over the program running mid-test (the program closed as
 # by its close boxes, the new exe in place, no restart pending), one raised in the third over
-# that, each leaving one product; each older MSI then refused with the newer left as it was;
+# that, each leaving one product, after an upgrade over a program that does not answer has been
+# refused with nothing changed; each older MSI then refused with the newer left as it was;
 # the MSI removed silently with nothing left in Program Files, the Start menu or the registry;
 # and the MSI refused, with nothing installed, where Wine reports a Windows older than 10
 # version 1703. Each run has a Wine prefix of its own.
@@ -346,6 +347,28 @@ status=0
 wait "$app_pid" || status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "exit status 0 after the close box, not $status"
+
+# A program that does not answer (stopped here) cannot be closed: after its 30 s the upgrade
+# stops with status 1603 and leaves the installed version as it was, with nothing for a
+# restart. Let go, the program ends on the close requests it was sent.
+(cd "$(dirname "$installed")" && exec wine chemtest.exe) >"$work/chemtest.log" 2>&1 &
+app_pid=$!
+expect "\"$title_window\" active" xsession_active "$title_window"
+kill -STOP "$app_pid"
+msiexec_status /i "$(winepath -w "$(msi_of "${versions[1]}")")" /qn \
+    /l*v "$(winepath -w "$work/stopped.log")"
+kill -CONT "$app_pid"
+[ "$status" = 1603 ] || fail "the upgrade over a program not answering refused with 1603, not $status"
+# A failed action's "return value" is 3 in Windows' log, 0 in Wine's.
+grep -aq 'Action ended .*: CloseProgram\. Return value 0\.' "$work/stopped.log" ||
+    fail "the upgrade refused by the closing of the program, not by:
+$(grep -a 'Return value 0' "$work/stopped.log")"
+expect_installed "$version" "$rebuilt"
+poll 10 eval '! kill -0 "$app_pid" 2>/dev/null' || fail "the program ended once it answered again"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status 0 after the close requests, not $status"
 
 # The version raised in the fourth field, installed while a pupil is mid-test: the program is
 # closed as by its close boxes (the test window's, then the title window's), and the new exe is
