@@ -31,11 +31,12 @@ case "$mode" in
 # The end-to-end tests drive the real program on a private X server, read the results window
 # with OCR, the whole program through AT-SPI on a private D-Bus session, and what the Orca screen
 # reader says of it through speech-dispatcher, and run it under weston (whose weston-debug reads
-# where each window was put) with Xwayland and Qt's Wayland plugin; the packaging tests validate
-# the desktop entry and the AppStream metadata; a Python script checks the layer's includes.
+# where each window was put) with Xwayland and Qt's Wayland plugin, and under KWin's Wayland
+# compositor (its scripts and shortcuts called with gdbus); the packaging tests validate the
+# desktop entry and the AppStream metadata; a Python script checks the layer's includes.
 test) packages+=(python3 xvfb openbox xdotool x11-utils imagemagick tesseract-ocr
     tesseract-ocr-rus dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher weston xwayland qt6-wayland
-    desktop-file-utils appstream) ;;
+    kwin-wayland libglib2.0-bin desktop-file-utils appstream) ;;
 # CPack finds the library dependencies with dpkg-shlibdeps (dpkg-dev) and file; lintian checks
 # the package.
 package) packages+=(dpkg-dev file lintian) ;;
