@@ -19,7 +19,6 @@ fi
 build=$(realpath -m "${1:-build-windows}")
 toolchain=$PWD/packaging/windows/toolchain.cmake
 installer=$PWD/packaging/windows/installer.xml
-# CMAKE_BUILD_PARALLEL_LEVEL caps the jobs on a shared machine.
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # shellcheck source=packaging/windows/qt.sh
 source packaging/windows/qt.sh

@@ -150,14 +150,15 @@ private slots:
     // Must run first: only the first showing is centred.
     void firstShowingIsCentredThenStaysWhereMoved()
     {
-        QPoint centred;
+        // The offscreen platform's screen is 800x800 and its frame 2 pixels on each side, so
+        // the 710x300 client makes a 714x304 window, centred at 43,248.
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+        const QPoint centred(43, 248);
         const QPoint moved(17, 29);
         pupil::WhileModal(
             U_Test, [] { pupil::Click(Form1->Button2); },
             [&] {
-                const QRect screen = QGuiApplication::primaryScreen()->geometry();
-                centred = {std::max(0, (screen.width() - U_Test->Width()) / 2),
-                           std::max(0, (screen.height() - U_Test->Height()) / 2)};
+                QCOMPARE(QSize(U_Test->Width(), U_Test->Height()), QSize(714, 304));
                 QCOMPARE(QPoint(U_Test->Left(), U_Test->Top()), centred);
                 QCOMPARE(QSize(U_Test->ClientWidth(), U_Test->ClientHeight()), QSize(710, 300));
                 QCOMPARE(U_Test->ActiveControl(), U_Test->PageControl1);
@@ -255,8 +256,7 @@ private slots:
         QCOMPARE(result.score, QString("Ваш балл 0"));
         QCOMPARE(result.grade, QString("Повторите тему"));
         QCOMPARE(int(LastScore), 0);
-        QVERIFY(!U_Res->Visible());
-        QVERIFY(!U_Test->Visible());
+        QCOMPARE(pupil::ShownWindows(), QList<QWidget*>{Form1});
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(QApplication::focusWidget(), Form1->Button2);
     }
@@ -334,7 +334,7 @@ private slots:
             });
         disconnect(watch);
         QVERIFY(!resultsShown);
-        QVERIFY(!U_Test->Visible());
+        QCOMPARE(pupil::ShownWindows(), QList<QWidget*>{Form1});
         QCOMPARE(int(LastScore), 1);
         QCOMPARE(U_Res->Label1->Caption(), scoreLine);
     }

@@ -159,6 +159,7 @@ void TestCheckBox::storedProperties()
               "    Width = 120\n    Height = 17\n    Caption = 'Show hints'\n    Checked = True\n"
               "    Font.Style = [fsBold]\n    Color = clYellow\n  end\nend");
     auto* box = form.Get<TCheckBox>("Box");
+    QVERIFY(form.isAncestorOf(box));
     QCOMPARE(box->geometry(), QRect(16, 8, 120, 17));
     QCOMPARE(box->text(), QString("Show hints"));
     QVERIFY(box->isChecked());
