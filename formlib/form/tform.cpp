@@ -216,8 +216,11 @@ void TForm::setVisible(bool visible)
     } else if (!isVisible()) {
         // A window manager may activate a window just after it was hidden (say, the form
         // under a closing modal one), and Qt then moves its focus for want of a visible one.
-        if (focusDisturbed_ && hiddenFocus_ && isAncestorOf(hiddenFocus_))
-            hiddenFocus_->setFocus(Qt::OtherFocusReason);
+        if (focusDisturbed_ && hiddenFocus_ && isAncestorOf(hiddenFocus_)) {
+            TControl* owner = ControlOf(hiddenFocus_->parentWidget());
+            QWidget* back = owner ? owner->FocusBack(hiddenFocus_) : hiddenFocus_.data();
+            back->setFocus(Qt::OtherFocusReason);
+        }
         focusDisturbed_ = false;
         hiddenFocus_ = nullptr;
     }

@@ -36,6 +36,8 @@ class TForm : public QWidget {
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     // For screen readers: the form's accessible description.
     Q_PROPERTY(QString Hint READ accessibleDescription WRITE setAccessibleDescription)
+    // For screen readers: the form's accessible name, where the caption alone says too little.
+    Q_PROPERTY(QString SpokenName READ accessibleName WRITE setAccessibleName)
 public:
     TForm();
     ~TForm() override;

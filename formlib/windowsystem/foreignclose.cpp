@@ -30,10 +30,12 @@ private:
     std::function<void()> destroyed_;
 };
 
+#if QT_CONFIG(xcb)
 ForeignCloseHook* HookOf(const QWidget* window)
 {
     return window->findChild<ForeignCloseHook*>(QString(), Qt::FindDirectChildrenOnly);
 }
+#endif
 
 // Sees the window system's events before Qt does; it goes with the application.
 class ForeignCloseFilter : public QObject, public QAbstractNativeEventFilter {

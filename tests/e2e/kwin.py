@@ -24,6 +24,8 @@ from accessibility import collect, connect, fail, press, wait_for, window  # noq
 
 TITLE_WINDOW = "Тест по химии КСОШ №3"
 TEST_WINDOW = "Тальмина Р.А."
+# The test window's caption is the teacher's name; a screen reader hears what the window is.
+TEST_WINDOW_NAME = "Тест по химии, 20 вопросов. Тальмина Р.А."
 RESULTS_WINDOW = "Результат"
 
 kwin_log, work = sys.argv[1], sys.argv[2]
@@ -129,7 +131,7 @@ def main():
     connect()
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW))
     press("Начать", title)
-    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW))
+    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW_NAME))
     wait_for(f'"{TEST_WINDOW}" in front', lambda: in_front(TEST_WINDOW))
 
     # The first question answered right ("K"), through its radio button's action.
@@ -156,7 +158,7 @@ def main():
     ] == wanted_texts)
     print(f"read the results: {' / '.join(wanted_texts)}")
     press("Закрыть", results)
-    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
+    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW_NAME) is None)
     press("Выход", title)
     print("kwin.py: every step went as expected")
 

@@ -30,6 +30,8 @@ from accessibility import collect, connect, fail, press, wait_for, window  # noq
 
 TITLE_WINDOW = "Тест по химии КСОШ №3"
 TEST_WINDOW = "Тальмина Р.А."
+# The test window's caption is the teacher's name; a screen reader hears what the window is.
+TEST_WINDOW_NAME = "Тест по химии, 20 вопросов. Тальмина Р.А."
 RESULTS_WINDOW = "Результат"
 RIGHT = [0, 2, 1, 1, 2, 0, 1, 2, 0, 1, 1, 0, 1, 1, 1, 2, 2, 0, 1, 1]
 OUTPUT = {**os.environ, "DISPLAY": os.environ["OUTPUT_DISPLAY"]}
@@ -195,7 +197,7 @@ def x11_case():
 
     # Focus starts on "Выход": Tab to "Начать", Enter starts the test.
     key("Tab", "Return")
-    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW))
+    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW_NAME))
     test_id = wait_for(f'"{TEST_WINDOW}" as a window of Xwayland', lambda: x_window(TEST_WINDOW))
     if transient_for(test_id) != title_id:
         fail(f'"{TEST_WINDOW}" transient for {title_id:#x}: {xprop(test_id, "WM_TRANSIENT_FOR")}')
@@ -218,7 +220,7 @@ def x11_case():
     print(f'"{RESULTS_WINDOW}" {results_id:#x} is transient for "{TEST_WINDOW}" {test_id:#x}')
     asks_for(results_id, RESULTS_WINDOW, (181, 150))
     key("Return")
-    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
+    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW_NAME) is None)
     press("Выход", title)
 
 
@@ -269,7 +271,7 @@ def parents(log):
 def wayland_case(log, pid):
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW))
     press("Начать", title)
-    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW))
+    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW_NAME))
     test_window_placed("after \"Начать\"")
     stays_over(TITLE_WINDOW, TEST_WINDOW)
     pages = [(n, RIGHT[n - 1]) for n in range(1, 7)]
@@ -333,7 +335,7 @@ def wayland_case(log, pid):
     key("Escape")
     results = results_read(10, "Удовлетворительно")
     press("Закрыть", results)
-    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
+    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW_NAME) is None)
     wait_for(f'"{TITLE_WINDOW}" back on the screen when the test has ended',
              lambda: TITLE_WINDOW in scene_windows())
 

@@ -55,9 +55,9 @@ private slots:
     void radioChoiceIsTabStopOnlyWhileChosen();
     void focusedChoiceChosenBecomesTabStop_data();
     void focusedChoiceChosenBecomesTabStop();
-    void clearedFocusedChoiceLeavesTabOrder();
-    void arrowsEnterGroupWithNothingChosen_data();
-    void arrowsEnterGroupWithNothingChosen();
+    void clearedFocusedChoiceHandsFocusToGroup();
+    void arrowsChoose_data();
+    void arrowsChoose();
     void radioItemsInOneColumn();
     void fontMapping_data();
     void fontMapping();
@@ -174,8 +174,9 @@ void TestControls::radioChoiceIsTabStopOnlyWhileChosen()
     QCOMPARE(group->focusPolicy(), Qt::ClickFocus);
 }
 
-// A choice chosen while it has the focus, by the space bar or a click, is the Tab stop from then
-// on, whether another choice was chosen before or none was.
+// A choice chosen while it has the focus (as a mouse press gives it: an unchosen choice takes
+// the focus no other way), by the space bar or a click, is the Tab stop from then on, whether
+// another choice was chosen before or none was.
 void TestControls::focusedChoiceChosenBecomesTabStop_data()
 {
     QTest::addColumn<int>("before");
@@ -197,7 +198,7 @@ void TestControls::focusedChoiceChosenBecomesTabStop()
     auto* group = form.Get<formlib::TRadioGroup>("G");
     group->SetItemIndex(before);
     QRadioButton* const choice = group->ItemButton(2);
-    choice->setFocus();
+    choice->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), choice);
     if (bySpace)
         QTest::keyClick(choice, Qt::Key_Space);
@@ -208,9 +209,9 @@ void TestControls::focusedChoiceChosenBecomesTabStop()
         QCOMPARE(bool(group->ItemButton(i)->focusPolicy() & Qt::TabFocus), i == 2);
 }
 
-// A choice that had the focus when its group was cleared is no Tab stop once it takes the
-// focus back (Qt makes a focused choice of a group a Tab stop), whichever way Tab goes round.
-void TestControls::clearedFocusedChoiceLeavesTabOrder()
+// A choice that had the focus when its group was cleared hands it to its group, so that the
+// focus is never on a choice that is not chosen; Tab still stops on no choice of the group.
+void TestControls::clearedFocusedChoiceHandsFocusToGroup()
 {
     TestForm form;
     form.Load("object F: TTestForm\n  object Before: TButton\n    Width = 75\n    Height = 25\n"
@@ -220,14 +221,13 @@ void TestControls::clearedFocusedChoiceLeavesTabOrder()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* group = form.Get<formlib::TRadioGroup>("G");
-    QWidget* const cleared = group->ItemButton(0);
     group->SetItemIndex(0);
-    cleared->setFocus();
+    group->ItemButton(0)->setFocus();
     form.hide();
     group->SetItemIndex(-1);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), cleared);
+    QCOMPARE(QApplication::focusWidget(), group);
     const QList<QWidget*> stops{form.Get<QWidget>("After"), form.Get<QWidget>("Before")};
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         for (int i = 0; i < 4; ++i) {
@@ -239,42 +239,54 @@ void TestControls::clearedFocusedChoiceLeavesTabOrder()
     }
 }
 
-void TestControls::arrowsEnterGroupWithNothingChosen_data()
+void TestControls::arrowsChoose_data()
 {
+    QTest::addColumn<int>("chosen");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<int>("focused");
-    QTest::newRow("down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 2;
-    QTest::newRow("left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 2;
-    QTest::newRow("keypad down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                 << 0;
-    QTest::newRow("ctrl+down stays")
-        << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
-    QTest::newRow("other key stays") << int(Qt::Key_A) << Qt::KeyboardModifiers() << -1;
+    QTest::addColumn<int>("expected");
+    const Qt::KeyboardModifiers plain;
+    QTest::newRow("none, down") << -1 << int(Qt::Key_Down) << plain << 0;
+    QTest::newRow("none, right") << -1 << int(Qt::Key_Right) << plain << 0;
+    QTest::newRow("none, up") << -1 << int(Qt::Key_Up) << plain << 2;
+    QTest::newRow("none, left") << -1 << int(Qt::Key_Left) << plain << 2;
+    QTest::newRow("none, keypad down")
+        << -1 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    QTest::newRow("none, ctrl+down stays")
+        << -1 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+    QTest::newRow("none, other key stays") << -1 << int(Qt::Key_A) << plain << -1;
+    QTest::newRow("first, down") << 0 << int(Qt::Key_Down) << plain << 1;
+    QTest::newRow("middle, right") << 1 << int(Qt::Key_Right) << plain << 2;
+    QTest::newRow("middle, left") << 1 << int(Qt::Key_Left) << plain << 0;
+    QTest::newRow("middle, up") << 1 << int(Qt::Key_Up) << plain << 0;
+    QTest::newRow("last, down round") << 2 << int(Qt::Key_Down) << plain << 0;
+    QTest::newRow("last, right round") << 2 << int(Qt::Key_Right) << plain << 0;
+    QTest::newRow("first, up round") << 0 << int(Qt::Key_Up) << plain << 2;
+    QTest::newRow("first, left round") << 0 << int(Qt::Key_Left) << plain << 2;
 }
 
-// On a group with nothing chosen the arrows bring the focus to a choice without choosing it;
-// Space then chooses the focused one.
-void TestControls::arrowsEnterGroupWithNothingChosen()
+// The arrows follow one rule on the group (nothing chosen) and on its chosen choice: Down and
+// Right choose the next choice, Up and Left the previous one, round the ends, and the focus goes
+// to the choice chosen.
+void TestControls::arrowsChoose()
 {
+    QFETCH(int, chosen);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(int, focused);
+    QFETCH(int, expected);
     TestForm form;
     form.Load(threeChoices);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* group = form.Get<formlib::TRadioGroup>("G");
-    group->setFocus();
-    QTest::keyClick(group, Qt::Key(key), modifiers);
-    QWidget* const expected =
-        focused < 0 ? static_cast<QWidget*>(group) : group->ItemButton(focused);
-    QCOMPARE(QApplication::focusWidget(), expected);
-    QCOMPARE(group->ItemIndex(), -1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(group->ItemIndex(), focused);
+    group->SetItemIndex(chosen);
+    QWidget* const start = chosen < 0 ? static_cast<QWidget*>(group) : group->ItemButton(chosen);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key(key), modifiers);
+    QCOMPARE(group->ItemIndex(), expected);
+    QWidget* const focused =
+        expected < 0 ? static_cast<QWidget*>(group) : group->ItemButton(expected);
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void TestControls::radioItemsInOneColumn()
