@@ -32,6 +32,13 @@ private:
     }
 };
 
+// Named by Q_OBJECT from inside a namespace: its definition is still TMAINWINDOW.
+namespace elsewhere {
+class TMainWindow : public ::TMainWindow {
+    Q_OBJECT
+};
+} // namespace elsewhere
+
 namespace {
 
 const char* const secondDefinition = R"(object Second: TSecondWindow
@@ -62,6 +69,7 @@ class TestApplication : public QObject {
 private slots:
     void initTestCase();
     void createFormFromResource();
+    void classInANamespaceNamedByItsOwnName();
     void onlyTheProgramNameReachesQt();
     void title_data();
     void title();
@@ -88,6 +96,14 @@ void TestApplication::createFormFromResource()
     QVERIFY(MainWindow->CloseButton);
     QCOMPARE(MainWindow->CloseButton->Caption(), QString("Close"));
     QVERIFY(!MainWindow->Visible());
+}
+
+void TestApplication::classInANamespaceNamedByItsOwnName()
+{
+    elsewhere::TMainWindow* form = nullptr;
+    formlib::Application->CreateForm(form);
+    QCOMPARE(form->Caption(), QString("Main window"));
+    QCOMPARE(form->CloseButton->Caption(), QString("Close"));
 }
 
 void TestApplication::onlyTheProgramNameReachesQt()
