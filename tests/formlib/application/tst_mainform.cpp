@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main form ends Application->Run() when it closes, by Close() or its close box, on a
-// QApplication that is not the layer's own; closing another form does not.
+// QApplication that is not the layer's own; closing another form does not. The forms left go
+// before that QApplication does, and one the program deleted itself is not deleted again.
 #include "formlib/application/tapplication.h"
 #include "testform.h"
 
 #include <QWindow>
 #include <QtTest>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -66,5 +68,27 @@ void TestMainForm::mainFormEndsRun()
     QCOMPARE(shownAt, QPoint(12, 34));
 }
 
-QTEST_MAIN(TestMainForm)
+int main(int argc, char* argv[])
+{
+    bool formGoneFirst = false;
+    int failed = 0;
+    {
+        QApplication application(argc, argv);
+        TestMainForm test;
+        failed = QTest::qExec(&test, argc, argv);
+        TestForm* deleted = nullptr;
+        formlib::Application->CreateFormFrom(deleted, "object Deleted: TTestForm\nend");
+        delete deleted;
+        TestForm* left = nullptr;
+        formlib::Application->CreateFormFrom(left, "object Left: TTestForm\nend");
+        QObject::connect(left, &QObject::destroyed,
+                         [&] { formGoneFirst = QCoreApplication::instance() != nullptr; });
+    }
+    if (!formGoneFirst) {
+        std::fputs("FAIL: a form outlived the QApplication\n", stderr);
+        return 1;
+    }
+    return failed;
+}
+
 #include "tst_mainform.moc"
