@@ -78,7 +78,12 @@ int main(int argc, char* argv[])
         failed = QTest::qExec(&test, argc, argv);
         TestForm* deleted = nullptr;
         formlib::Application->CreateFormFrom(deleted, "object Deleted: TTestForm\nend");
+        const formlib::TForm* const main = formlib::Application->MainForm();
         delete deleted;
+        if (formlib::Application->MainForm() != main) {
+            std::fputs("FAIL: deleting another form changed the main form\n", stderr);
+            return 1;
+        }
         TestForm* left = nullptr;
         formlib::Application->CreateFormFrom(left, "object Left: TTestForm\nend");
         QObject::connect(left, &QObject::destroyed,
