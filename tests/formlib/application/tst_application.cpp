@@ -79,6 +79,7 @@ private slots:
     void intToStr();
     void brokenDefinitionNamedAfterClassName();
     void throwingHandlerShowsBoxAndLoopGoesOn();
+    void iconIsEveryForms();
 };
 
 // The first form created is the main form: made before any test.
@@ -228,6 +229,17 @@ void TestApplication::throwingHandlerShowsBoxAndLoopGoesOn()
     QCOMPARE(box.caption, QString("tst_formlib_application"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // An exception's text (a definition's, say) shows as written, never as markup.
+    QCOMPARE(box.format, Qt::PlainText);
+}
+
+void TestApplication::iconIsEveryForms()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkCyan);
+    formlib::Application->SetIcon(QIcon(picture));
+    QCOMPARE(MainWindow->windowIcon().pixmap(16, 16).toImage().pixel(8, 8),
+             QColor(Qt::darkCyan).rgb());
 }
 
 int main(int argc, char* argv[])

@@ -28,6 +28,11 @@ private slots:
         formlib::Application->CreateFormFrom(mainForm, "object Main: TTestForm\n  Left = 12\n"
                                                        "  Top = 34\nend");
     }
+    // Without Initialize the title is still the program's file name, as Qt has it.
+    void titleWithoutInitialize()
+    {
+        QCOMPARE(formlib::Application->Title(), QString("tst_formlib_mainform"));
+    }
     void mainFormEndsRun_data();
     void mainFormEndsRun();
 
@@ -78,10 +83,15 @@ int main(int argc, char* argv[])
         failed = QTest::qExec(&test, argc, argv);
         TestForm* deleted = nullptr;
         formlib::Application->CreateFormFrom(deleted, "object Deleted: TTestForm\nend");
-        const formlib::TForm* const main = formlib::Application->MainForm();
+        formlib::TForm* const main = formlib::Application->MainForm();
         delete deleted;
         if (formlib::Application->MainForm() != main) {
             std::fputs("FAIL: deleting another form changed the main form\n", stderr);
+            return 1;
+        }
+        delete main;
+        if (formlib::Application->MainForm()) {
+            std::fputs("FAIL: a deleted main form is still named as the main form\n", stderr);
             return 1;
         }
         TestForm* left = nullptr;
