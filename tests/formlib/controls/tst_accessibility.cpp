@@ -121,6 +121,8 @@ void TestAccessibility::panel()
     auto* panel = form.Get<formlib::TPanel>("P");
     QCOMPARE(Accessible(panel)->role(), role);
     QCOMPARE(Name(panel), caption);
+    // The caption is its name only, not its description as well.
+    QCOMPARE(Accessible(panel)->text(QAccessible::Description), QString());
     // Its controls stay inside it in the tree.
     QCOMPARE(Accessible(panel)->childCount(), 1);
     QCOMPARE(Accessible(panel)->child(0)->object(), form.Get<formlib::TButton>("Inner"));
@@ -139,12 +141,20 @@ void TestAccessibility::panelNameFollowsCaption()
 void TestAccessibility::picture()
 {
     TestForm form;
-    form.Load("object F: TTestForm\n  object Image1: TImage\n    Hint = 'An atom'\n  end\nend");
-    QAccessibleInterface* image = Accessible(form.Get<formlib::TImage>("Image1"));
+    form.Load("object F: TTestForm\n  Left = 100\n  Top = 80\n  object Image1: TImage\n"
+              "    Left = 30\n    Top = 20\n    Hint = 'An atom'\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* control = form.Get<formlib::TImage>("Image1");
+    QAccessibleInterface* image = Accessible(control);
     QCOMPARE(image->role(), QAccessible::Graphic);
     QCOMPARE(image->text(QAccessible::Description), QString("An atom"));
     QVERIFY(image->imageInterface());
     QCOMPARE(image->imageInterface()->imageDescription(), QString("An atom"));
+    // Its place on the screen is the control's own corner, wherever the window manager put
+    // the form.
+    QCOMPARE(image->imageInterface()->imagePosition(),
+             form.mapToGlobal(QPoint(0, 0)) + QPoint(30, 20));
 }
 
 void TestAccessibility::hint_data()
@@ -276,6 +286,9 @@ void TestAccessibility::pagesAreTheTabs()
     QAccessibleInterface* strip = Accessible(pages->tabBar());
     QCOMPARE(control->childCount(), 1);
     QCOMPARE(control->child(0)->object(), pages->tabBar());
+    QCOMPARE(control->indexOfChild(strip), 0);
+    QCOMPARE(control->indexOfChild(Accessible(form.Get<formlib::TButton>("Button"))), -1);
+    QCOMPARE(control->indexOfChild(nullptr), -1);
     QCOMPARE(strip->role(), QAccessible::PageTabList);
     QCOMPARE(strip->text(QAccessible::Name), QString("Q 2"));
     QCOMPARE(strip->text(QAccessible::Description), QString("Second"));
