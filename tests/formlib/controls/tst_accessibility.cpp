@@ -310,6 +310,13 @@ void TestAccessibility::pagesAreTheTabs()
     QCOMPARE(strip->child(strip->childCount()), nullptr);
     QAccessibleInterface* button = Accessible(form.Get<formlib::TButton>("Button"));
     QCOMPARE(button->parent()->object(), pages->Pages(1));
+    // Nothing else is one of the strip's children: not a control, not another strip's page.
+    TestForm other;
+    other.Load("object G: TTestForm\n  object Pages: TPageControl\n"
+               "    object Sheet: TTabSheet\n    end\n  end\nend");
+    QCOMPARE(strip->indexOfChild(Accessible(other.Get<formlib::TTabSheet>("Sheet"))), -1);
+    QCOMPARE(strip->indexOfChild(button), -1);
+    QCOMPARE(strip->indexOfChild(nullptr), -1);
 
     pages->tabBar()->setFocus();
     QCOMPARE(strip->focusChild()->object(), pages->Pages(1));
