@@ -58,6 +58,7 @@ private slots:
     void focusControlFollowsCaption();
     void pagesNamedAfterTabs();
     void pagesAreTheTabs();
+    void emptyStrip();
     void pageDescription_data();
     void pageDescription();
     void choicePlace_data();
@@ -300,6 +301,9 @@ void TestAccessibility::pagesAreTheTabs()
         QCOMPARE(strip->indexOfChild(tab), i);
         // Behind or in front, a page's tab shows; only the front one is selected.
         QVERIFY(!tab->state().invisible);
+        QVERIFY(!tab->state().offscreen);
+        QVERIFY(tab->state().selectable);
+        QVERIFY(tab->state().focusable);
         QCOMPARE(bool(tab->state().selected), i == 1);
     }
     // Then Qt's scroll arrows, and nothing else.
@@ -325,6 +329,21 @@ void TestAccessibility::pagesAreTheTabs()
     pages->SelectNextPage(true);
     QCOMPARE(strip->text(QAccessible::Name), QString("Q 1"));
     QCOMPARE(strip->focusChild()->object(), pages->Pages(0));
+    // The front page gives the strip its name and description, not its other texts.
+    QCOMPARE(strip->text(QAccessible::Help), QString());
+    // A hidden page control hides its tabs.
+    pages->hide();
+    QVERIFY(strip->child(0)->state().invisible);
+    QVERIFY(strip->child(0)->state().offscreen);
+}
+
+// A strip with no page in front has its own texts.
+void TestAccessibility::emptyStrip()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n  end\nend");
+    QAccessibleInterface* strip = Accessible(form.Get<formlib::TPageControl>("Pages")->tabBar());
+    QCOMPARE(strip->text(QAccessible::Name), QString());
 }
 
 void TestAccessibility::pageDescription_data()
