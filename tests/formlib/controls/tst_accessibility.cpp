@@ -406,6 +406,7 @@ void TestAccessibility::choicePlace()
         QAccessibleInterface* choice = Accessible(group->ItemButton(i));
         QCOMPARE(choice->role(), QAccessible::RadioButton);
         QCOMPARE(choice->text(QAccessible::Description), descriptions.at(i));
+        QCOMPARE(choice->text(QAccessible::Help), QString());
         QVERIFY(choice->state().checkable);
         QCOMPARE(bool(choice->state().checked), i == 1);
     }
@@ -413,6 +414,15 @@ void TestAccessibility::choicePlace()
     QAccessibleActionInterface* actions = Accessible(group->ItemButton(2))->actionInterface();
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(group->ItemIndex(), 2);
+    // Its other actions are Qt's own: focus moves to the choice and nothing more is chosen.
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(actions->actionNames().count(QAccessibleActionInterface::setFocusAction()), 1);
+    Accessible(group->ItemButton(0))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(QApplication::focusWidget(), group->ItemButton(0));
     QCOMPARE(group->ItemIndex(), 2);
 }
 
