@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QtTest>
 
@@ -290,6 +291,10 @@ void TestAccessibility::pagesAreTheTabs()
     QCOMPARE(control->indexOfChild(strip), 0);
     QCOMPARE(control->indexOfChild(Accessible(form.Get<formlib::TButton>("Button"))), -1);
     QCOMPARE(control->indexOfChild(nullptr), -1);
+    // The page control's other parts keep Qt's own faces.
+    auto* stack = pages->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(stack);
+    QCOMPARE(Accessible(stack)->role(), QAccessible::LayeredPane);
     QCOMPARE(strip->role(), QAccessible::PageTabList);
     QCOMPARE(strip->text(QAccessible::Name), QString("Q 2"));
     QCOMPARE(strip->text(QAccessible::Description), QString("Second"));
