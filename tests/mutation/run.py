@@ -99,18 +99,21 @@ def chosen_files(project, arguments):
 
 
 def equivalent_keys(path):
-    """Lines 'FILE<TAB>TEXT OF THE LINE<TAB>CHANGE', the text trimmed, # for comments."""
+    """Rows 'FILE<TAB>LINE BEFORE<TAB>LINE<TAB>CHANGE<TAB>WHY', the lines trimmed, # for comments.
+
+    The line before tells apart two equal lines of one file."""
     keys = set()
     if path.exists():
         for row in path.read_text().splitlines():
             if row.strip() and not row.startswith("#"):
-                keys.add(tuple(part.strip() for part in row.split("\t")[:3]))
+                keys.add(tuple(part.strip() for part in row.split("\t")[:4]))
     return keys
 
 
 def equivalence_key(mutant, text):
-    line = text.splitlines()[mutant.line - 1].strip()
-    return (mutant.path, line, mutant.describe())
+    lines = text.splitlines()
+    before = next((line.strip() for line in reversed(lines[: mutant.line - 1]) if line.strip()), "")
+    return (mutant.path, before, lines[mutant.line - 1].strip(), mutant.describe())
 
 
 class Worker:
@@ -351,7 +354,8 @@ def main():
                 chosen.append((mutant, texts[name]))
     if arguments.survivors_of:
         earlier = json.loads(arguments.survivors_of.read_text())
-        wanted = {row["key"] for row in earlier["mutants"] if row["outcome"] == "survived"}
+        wanted = {row["key"] for row in earlier["mutants"]
+                  if row["outcome"] in ("survived", "equivalent")}
         chosen = [(m, t) for m, t in chosen if m.key in wanted]
     if arguments.list:
         for mutant, _ in chosen:
@@ -362,6 +366,8 @@ def main():
         return 0
 
     run = Run(arguments, project)
+    commit = git(project, "rev-parse", "--short", "HEAD").strip()
+    modified = bool(git(project, "status", "--porcelain", "--untracked-files=no").strip())
     started = time.monotonic()
     # Ctrl+C and a kill both end the run through the restoring path, even when started in the
     # background (where Ctrl+C's signal starts ignored).
@@ -396,7 +402,7 @@ def main():
     judged = caught + counter["survived"]
     results_path.write_text(json.dumps({
         "date": time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
-        "commit": git(project, "rev-parse", "--short", "HEAD").strip(),
+        "commit": commit + (" with changes" if modified else ""),
         "files": files, "diff": arguments.diff, "seconds": round(elapsed),
         "counts": dict(counter), "mutants": rows}, indent=1, ensure_ascii=False))
 
@@ -412,6 +418,13 @@ def main():
     if judged:
         print(f"caught {caught} of {judged} compiling mutants that change the code and are not "
               f"judged equivalent: {100 * caught / judged:.1f} %")
+    if arguments.survivors_of:
+        # The earlier run's catches stand; its survivors are now judged as this run found them,
+        # and one this run did not reach still counts as a survivor.
+        earlier_caught = sum(row["outcome"] in CAUGHT for row in earlier["mutants"])
+        total = earlier_caught + judged + counter["not run"]
+        print(f"with the earlier run: caught {earlier_caught + caught} of {total}: "
+              f"{100 * (earlier_caught + caught) / total:.1f} %")
     print(f"results in {results_path}")
     if counter["not run"]:
         why = "the run was interrupted" if run.interrupted else "the budget ran out"
