@@ -233,6 +233,7 @@ class Run:
         self.kills = collections.Counter()  # (source, test) -> mutants caught, to try it first
         self.lock = threading.Lock()
         self.interrupted = False
+        self.equivalent = equivalent_keys(arguments.equivalent)
 
     def prepare(self, files):
         tracked = git(self.project, "ls-files", "-co", "--exclude-standard").split()
@@ -318,7 +319,8 @@ class Run:
             with self.lock:
                 counter[result["outcome"]] += 1
                 done = sum(counter.values())
-            if result["outcome"] == "survived":
+            if result["outcome"] == "survived" and \
+                    equivalence_key(mutant, text) not in self.equivalent:
                 print(f"  survived {mutant.path}:{mutant.line} {mutant.describe()}", flush=True)
             if done % 25 == 0:
                 print(f"{done}/{len(chosen)} done: {dict(counter)}", flush=True)
@@ -381,7 +383,7 @@ def main():
     results = run.run(chosen)
     elapsed = time.monotonic() - started
 
-    equivalent = equivalent_keys(arguments.equivalent)
+    equivalent = run.equivalent
     rows, counter, unjudged = [], collections.Counter(), []
     for (mutant, text), result in zip(chosen, results):
         if result is None:

@@ -81,6 +81,10 @@ int main(int argc, char* argv[])
         QApplication application(argc, argv);
         TestMainForm test;
         failed = QTest::qExec(&test, argc, argv);
+        TestForm* left = nullptr;
+        formlib::Application->CreateFormFrom(left, "object Left: TTestForm\nend");
+        QObject::connect(left, &QObject::destroyed,
+                         [&] { formGoneFirst = QCoreApplication::instance() != nullptr; });
         TestForm* deleted = nullptr;
         formlib::Application->CreateFormFrom(deleted, "object Deleted: TTestForm\nend");
         formlib::TForm* const main = formlib::Application->MainForm();
@@ -94,10 +98,6 @@ int main(int argc, char* argv[])
             std::fputs("FAIL: a deleted main form is still named as the main form\n", stderr);
             return 1;
         }
-        TestForm* left = nullptr;
-        formlib::Application->CreateFormFrom(left, "object Left: TTestForm\nend");
-        QObject::connect(left, &QObject::destroyed,
-                         [&] { formGoneFirst = QCoreApplication::instance() != nullptr; });
     }
     if (!formGoneFirst) {
         std::fputs("FAIL: a form outlived the QApplication\n", stderr);
