@@ -9,7 +9,8 @@
 #   ./dev.sh windows  install what is missing, cross-build the Windows program: chemtest.exe,
 #                     its zip and its MSI in build-windows/ (see packaging/windows/build.sh)
 # CHEMTEST_PRESET picks another CMake preset for run and test (CI uses "asan"); under CI warnings
-# are errors.
+# are errors. CMAKE_BUILD_PARALLEL_LEVEL sets the number of compile jobs; unset, it is what the
+# free memory allows.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -28,14 +29,16 @@ esac
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2
     qt6-translations-l10n)
 case "$mode" in
-# The end-to-end tests drive the real program on a private X server, read the results window
-# with OCR, the whole program through AT-SPI on a private D-Bus session, and what the Orca screen
-# reader says of it through speech-dispatcher, and run it under weston (whose weston-debug reads
-# where each window was put) with Xwayland and Qt's Wayland plugin; the packaging tests validate
-# the desktop entry and the AppStream metadata.
-test) packages+=(xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus
-    dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher weston xwayland qt6-wayland
-    desktop-file-utils appstream) ;;
+# The end-to-end tests drive the real program on a private X server (python3-xlib asks openbox
+# and the program whether they have caught up), read the results window with OCR, the whole
+# program through AT-SPI on a private D-Bus session, and what the Orca screen reader says of it
+# through speech-dispatcher, and run it under weston (whose weston-debug reads where each window
+# was put) with Xwayland and Qt's Wayland plugin, and under KWin's Wayland compositor (its
+# scripts and shortcuts called with gdbus); the packaging tests validate the desktop entry and
+# the AppStream metadata; a Python script checks the layer's includes.
+test) packages+=(python3 xvfb openbox xdotool x11-utils python3-xlib imagemagick tesseract-ocr
+    tesseract-ocr-rus dbus-daemon at-spi2-core python3-pyatspi orca speech-dispatcher weston xwayland qt6-wayland
+    kwin-wayland libglib2.0-bin desktop-file-utils appstream) ;;
 # CPack finds the library dependencies with dpkg-shlibdeps (dpkg-dev) and file; lintian checks
 # the package.
 package) packages+=(dpkg-dev file lintian) ;;
@@ -56,6 +59,20 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y --no-install-recommends "${missing[@]}"
+fi
+
+# A compile with Qt's headers takes up to about 1 GiB: at ninja's default of cores + 2 jobs, a
+# machine whose memory is partly taken runs out and the kernel kills the compiler. One job per
+# free GiB, at least one and at most the cores, unless the caller chose.
+if [ -z "${CMAKE_BUILD_PARALLEL_LEVEL:-}" ]; then
+    cores=$(nproc)
+    free_gib=$(awk '$1 == "MemAvailable:" { print int($2 / 1048576) }' /proc/meminfo)
+    jobs=$((free_gib < cores ? free_gib : cores))
+    [ "$jobs" -ge 1 ] || jobs=1
+    [ "$jobs" -eq "$cores" ] ||
+        echo "dev.sh: $free_gib GiB of memory free, so $jobs of the $cores cores compile at" \
+            "once (CMAKE_BUILD_PARALLEL_LEVEL sets it)" >&2
+    export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 fi
 
 [ "$mode" = windows ] && exec packaging/windows/build.sh

@@ -26,6 +26,7 @@
 #include <QTranslator>
 #include <array>
 #include <memory>
+#include <optional>
 #include <qdrawutil.h>
 
 namespace {
@@ -197,11 +198,18 @@ QFont Font(const QString& family, int pixels, bool bold = false)
     return font;
 }
 
-void SetTextColour(QWidget* widget, const QColor& colour)
+// Only what a widget does not inherit is set on it: a font or palette of its own, even one equal
+// to its parent's, is resolved again for it and passed on to every widget under it.
+using OwnFont = std::optional<QFont>;
+using OwnColour = std::optional<QColor>;
+
+// The colour of the text, in the role the widget draws its text in.
+void SetTextColour(QWidget* widget, const OwnColour& colour)
 {
+    if (!colour)
+        return;
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::ButtonText, colour);
+    palette.setColor(widget->foregroundRole(), *colour);
     widget->setPalette(palette);
 }
 
@@ -213,31 +221,28 @@ void SetBackground(QWidget* widget, const QColor& colour)
     widget->setAutoFillBackground(true);
 }
 
-void SetBackground(QWidget* widget, QPalette::ColorRole role)
-{
-    SetBackground(widget, QApplication::palette().color(role));
-}
-
 // A plain-text label at `box`: one line sized to its text, or a fixed box that wraps.
-QLabel* Label(QWidget* parent, const QString& text, QRect box, const QFont& font,
-              const QColor& colour, bool wraps = false)
+QLabel* Label(QWidget* parent, const QString& text, QRect box, const OwnFont& font,
+              const OwnColour& colour, bool wraps = false)
 {
     auto* label = new QLabel(text, parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setFont(font);
+    if (font)
+        label->setFont(*font);
     SetTextColour(label, colour);
     label->setWordWrap(wraps);
     if (wraps) {
         label->setGeometry(box);
     } else {
-        const QFontMetrics metrics(font);
+        const QFontMetrics metrics(label->font());
         label->setGeometry(box.x(), box.y(), metrics.horizontalAdvance(text), metrics.height());
     }
     return label;
 }
 
-QPushButton* Button(QWidget* parent, const QString& text, QRect box, const QColor& colour)
+QPushButton* Button(QWidget* parent, const QString& text, QRect box,
+                    const OwnColour& colour = std::nullopt)
 {
     auto* button = new QPushButton(text, parent);
     button->setGeometry(box);
@@ -276,7 +281,8 @@ public:
     {
         setWindowTitle(title);
         setFont(Font(Sans, 11));
-        SetBackground(this, QPalette::Button);
+        // The palette's window colour is the button face already.
+        setAutoFillBackground(true);
         scroll_->setFrameShape(QFrame::NoFrame);
         scroll_->setFocusPolicy(Qt::NoFocus);
         scroll_->setWidgetResizable(true);
@@ -325,7 +331,7 @@ QWidget* TitleWindow()
     QWidget* client = window->Client();
     const QColor purple(128, 0, 128);
     Label(client, QStringLiteral("Электронный тест по химии"), {88, 16, 0, 0},
-          Font(Serif, 29, true), Qt::red);
+          Font(Serif, 29, true), QColor(Qt::red));
     QFile jpeg(QStringLiteral(":/title.jpg"));
     jpeg.open(QIODevice::ReadOnly);
     QImage picture;
@@ -341,25 +347,24 @@ QWidget* TitleWindow()
     Label(client, QStringLiteral("химических элементов"), {296, 104, 0, 0}, Font(Sans, 19), purple);
     Label(client, QStringLiteral(" Д.И.Менделеева."), {360, 136, 0, 0}, Font(Sans, 16, true),
           purple);
+    const QColor blue(Qt::blue);
     Label(client, QStringLiteral("Работа учителя химии"), {320, 176, 0, 0}, Font(Sans, 16, true),
-          Qt::blue);
-    Label(client, QStringLiteral("Тальминой Р.А."), {344, 208, 0, 0}, Font(Sans, 19, true),
-          Qt::blue);
+          blue);
+    Label(client, QStringLiteral("Тальминой Р.А."), {344, 208, 0, 0}, Font(Sans, 19, true), blue);
     auto* panel =
         new Panel(client, QStringLiteral("Кедровская средне общеобразовательная школа №3"));
     panel->setGeometry(80, 248, 385, 33);
     panel->setFont(Font(Sans, 11, true));
     SetTextColour(panel, QColor(0, 0, 128));
     SetBackground(panel, QColor(200, 200, 200)); // the scroll bar grey
-    const QColor text = QApplication::palette().color(QPalette::WindowText);
-    Button(client, QStringLiteral("Выход"), {64, 296, 137, 25}, text);
-    Button(client, QStringLiteral("Начать"), {328, 296, 153, 25}, text);
+    Button(client, QStringLiteral("Выход"), {64, 296, 137, 25});
+    Button(client, QStringLiteral("Начать"), {328, 296, 153, 25});
     Label(client,
           QStringLiteral("Особую благодарность в создании теста выражаю: Олмосову Тимуру ученику "
                          "9 класса ЛСОШ, "),
-          {32, 336, 0, 0}, Font(Sans, 11), Qt::blue);
+          {32, 336, 0, 0}, std::nullopt, blue);
     Label(client, QStringLiteral("а также учителю химии и биологии ТСОШ Кундиной Н.Г."),
-          {32, 352, 0, 0}, Font(Sans, 11), Qt::blue);
+          {32, 352, 0, 0}, std::nullopt, blue);
     window->Built();
     return window;
 }
@@ -385,7 +390,7 @@ QWidget* TestWindow()
                                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(QStringLiteral("Тальмина Р.А."));
     window->setFont(Font(Sans, 11));
-    SetBackground(window, QPalette::Button);
+    window->setAutoFillBackground(true);
     window->setFixedSize(710, 300);
     window->move((QGuiApplication::primaryScreen()->geometry().size() - window->size()).width() / 2,
                  (QGuiApplication::primaryScreen()->geometry().size() - window->size()).height() /
@@ -402,7 +407,6 @@ QWidget* TestWindow()
     tabs->setUsesScrollButtons(true);
     tabs->setElideMode(Qt::ElideNone);
     tabs->tabBar()->setExpanding(false);
-    const QColor textColour = QApplication::palette().color(QPalette::WindowText);
     for (const Page& question : Pages) {
         // Added before its controls are made, as the layer adds its pages, so that they measure
         // their texts in the window's fonts.
@@ -410,15 +414,14 @@ QWidget* TestWindow()
         const QString tab = QString::fromUtf8(question.tab);
         tabs->addTab(page, tab);
         page->setAccessibleName(tab);
-        SetBackground(page, QPalette::Button);
         if (&question == &Pages[std::size(Pages) - 1])
             page->setFont(Font(Sans, 13));
         const QString text = QString::fromUtf8(question.question);
-        Label(page, text, question.labelBox, Font(Sans, 13, true), textColour, question.wraps);
+        Label(page, text, question.labelBox, Font(Sans, 13, true), std::nullopt, question.wraps);
         // The question names its choice group for screen readers, as the label's FocusControl does.
         ChoiceGroup(page, question)->setAccessibleName(text);
     }
-    Button(buttonPanel, QStringLiteral("Результат"), {160, 2, 249, 25}, textColour);
+    Button(buttonPanel, QStringLiteral("Результат"), {160, 2, 249, 25});
     return window;
 }
 

@@ -40,13 +40,21 @@ void TU_Test::FormKeyDown(int& Key, Qt::KeyboardModifiers Shift)
 {
     if (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
         return;
+    formlib::TRadioGroup* group = FrontGroup();
+    if (!group)
+        return; // no question in front
+    // The arrows choose as on the choices themselves, wherever the focus is.
+    if (Key == Qt::Key_Down || Key == Qt::Key_Right || Key == Qt::Key_Up || Key == Qt::Key_Left) {
+        group->StepChoice(Key == Qt::Key_Down || Key == Qt::Key_Right);
+        Key = 0;
+        return;
+    }
     if (Key < Qt::Key_1 || Key >= Qt::Key_1 + quiz::ChoiceCount)
         return;
     const int choice = Key - Qt::Key_1;
-    formlib::TRadioGroup* group = FrontGroup();
-    QRadioButton* button = group ? group->ItemButton(choice) : nullptr;
+    QRadioButton* button = group->ItemButton(choice);
     if (!button)
-        return; // no question in front, or no such choice on it
+        return; // no such choice on it
     group->SetItemIndex(choice);
     button->setFocus(Qt::ShortcutFocusReason);
     Key = 0;

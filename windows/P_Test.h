@@ -36,7 +36,8 @@ public:
     void FinishTest();
 
     void OKBtnClick();
-    // Keys 1 to 4 choose a choice of the front page, so the test can be taken without a mouse.
+    // Keys 1 to 4 and the arrows choose on the front page wherever the focus is, so the test
+    // can be taken without a mouse.
     void FormKeyDown(int& Key, Qt::KeyboardModifiers Shift);
 
 private:

@@ -12,3 +12,8 @@ void CreateWindowSet()
     formlib::Application->CreateForm(U_Test);
     formlib::Application->CreateForm(U_Res);
 }
+
+QList<formlib::TForm*> WindowSet()
+{
+    return {Form1, U_Test, U_Res};
+}

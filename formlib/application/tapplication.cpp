@@ -9,6 +9,7 @@
 #include "formlib/definition/definitionparser.h"
 #include "formlib/definition/edefinitionerror.h"
 #include "formlib/form/accessibleform.h"
+#include "formlib/loading/controlregistry.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -87,8 +88,7 @@ void TApplication::InstallQtTranslation()
 
 QString TApplication::ClassNameOf(const QMetaObject* meta)
 {
-    const QString name = QString::fromLatin1(meta->className());
-    return name.mid(name.lastIndexOf(u':') + 1);
+    return QString::fromLatin1(StoredClassName(*meta));
 }
 
 QString TApplication::FormName(const QString& className)

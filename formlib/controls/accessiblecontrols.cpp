@@ -23,17 +23,17 @@ QAccessibleInterface* Face(QObject* object)
     return object ? QAccessible::queryAccessibleInterface(object) : nullptr;
 }
 
-class PanelAccessible : public QAccessibleWidget {
+class PanelAccessible : public DescribedAccessible {
 public:
-    explicit PanelAccessible(TPanel* panel) : QAccessibleWidget(panel) {}
+    explicit PanelAccessible(TPanel* panel) : DescribedAccessible(panel) {}
 
     QAccessible::Role role() const override
     {
         return Panel()->Caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText;
     }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
+        QString text = DescribedAccessible::Text(t);
         if (t == QAccessible::Name && text.isEmpty())
             text = Panel()->Caption();
         return text;
@@ -43,9 +43,9 @@ private:
     TPanel* Panel() const { return static_cast<TPanel*>(widget()); }
 };
 
-class ImageAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
+class ImageAccessible : public DescribedAccessible, public QAccessibleImageInterface {
 public:
-    explicit ImageAccessible(TImage* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit ImageAccessible(TImage* image) : DescribedAccessible(image, QAccessible::Graphic) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -61,10 +61,11 @@ private:
     TImage* Image() const { return static_cast<TImage*>(widget()); }
 };
 
-// The page control holds only its tab strip; the pages sit under their tabs.
-class PageControlAccessible : public QAccessibleWidget {
+// The page control holds only its tab strip; the pages sit under their tabs. The strip alone
+// has the focus that the page control passes on to it.
+class PageControlAccessible : public DescribedAccessible {
 public:
-    explicit PageControlAccessible(TPageControl* pages) : QAccessibleWidget(pages) {}
+    explicit PageControlAccessible(TPageControl* pages) : DescribedAccessible(pages) {}
 
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override
@@ -75,15 +76,22 @@ public:
     {
         return child && child->object() == Pages()->tabBar() ? 0 : -1;
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focused = false;
+        return state;
+    }
 
 private:
     TPageControl* Pages() const { return static_cast<TPageControl*>(widget()); }
 };
 
-// The tabs are the pages, then come Qt's scroll arrows.
-class TabStripAccessible : public QAccessibleWidget {
+// The tabs are the pages, then those of Qt's scroll arrows that show.
+class TabStripAccessible : public DescribedAccessible {
 public:
-    explicit TabStripAccessible(QTabBar* strip) : QAccessibleWidget(strip, QAccessible::PageTabList)
+    explicit TabStripAccessible(QTabBar* strip)
+        : DescribedAccessible(strip, QAccessible::PageTabList)
     {
     }
 
@@ -106,41 +114,76 @@ public:
         const int arrow = int(Arrows().indexOf(child->object()));
         return arrow < 0 ? -1 : Pages()->PageCount() + arrow;
     }
-    QAccessibleInterface* focusChild() const override
-    {
-        return widget()->hasFocus() ? child(Pages()->currentIndex()) : nullptr;
-    }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         QAccessibleInterface* front = Face(Pages()->ActivePage());
         if (front && (t == QAccessible::Name || t == QAccessible::Description))
             return front->text(t);
-        return QAccessibleWidget::text(t);
+        return DescribedAccessible::Text(t);
     }
 
 private:
     TPageControl* Pages() const { return static_cast<TPageControl*>(widget()->parentWidget()); }
     QList<QToolButton*> Arrows() const
     {
-        return widget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        QList<QToolButton*> arrows =
+            widget()->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly);
+        arrows.removeIf([](const QToolButton* arrow) { return !arrow->isVisible(); });
+        return arrows;
     }
 };
 
-class PageAccessible : public QAccessibleWidget {
+// What the screen shows of a choice group at once, as a screen reader says it: its caption
+// with its choices ("Answers: K, Ca"), and what is chosen (ChosenHint, NoneChosenHint).
+QString ChoiceListing(const TRadioGroup* group)
+{
+    const QString items = group->Items().join(QLatin1String(", "));
+    const QString caption = group->Caption().trimmed();
+    if (caption.isEmpty() || items.isEmpty())
+        return caption + items;
+    return caption + QLatin1String(": ") + items;
+}
+
+QString ChosenState(const TRadioGroup* group)
+{
+    const int chosen = group->ItemIndex();
+    if (chosen < 0)
+        return group->NoneChosenHint();
+    return group->ChosenHint().isEmpty() ? QString()
+                                         : group->ChosenHint().arg(group->Items().at(chosen));
+}
+
+QString JoinedTexts(const QString& first, const QString& then, QLatin1String between)
+{
+    return first.isEmpty() || then.isEmpty() ? first + then : first + between + then;
+}
+
+// A page is its tab: named by its caption and its place among the pages, described by its
+// hint or else by what its labels and choice groups say, where its tab is in the strip.
+class PageAccessible : public DescribedAccessible {
 public:
-    explicit PageAccessible(TTabSheet* page) : QAccessibleWidget(page, QAccessible::PageTab) {}
+    explicit PageAccessible(TTabSheet* page) : DescribedAccessible(page, QAccessible::PageTab) {}
 
     QAccessibleInterface* parent() const override
     {
         const TPageControl* pages = Page()->PageControl();
         return pages ? Face(pages->tabBar()) : QAccessibleWidget::parent();
     }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
-        QString text = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name)
+            return Name();
+        QString text = DescribedAccessible::Text(t);
         if (t == QAccessible::Description && text.isEmpty())
-            text = LabelTexts(Page(), LabelKind::Any);
+            text = Contents();
         return text;
+    }
+    QRect rect() const override
+    {
+        const TPageControl* pages = Page()->PageControl();
+        const QRect tab = Tab();
+        return tab.isEmpty() ? QRect()
+                             : QRect(pages->tabBar()->mapToGlobal(tab.topLeft()), tab.size());
     }
     QAccessible::State state() const override
     {
@@ -148,32 +191,96 @@ public:
         const TPageControl* pages = Page()->PageControl();
         if (!pages)
             return state;
-        // A page's tab shows while its page control does, whichever page is in front.
-        const bool front = pages->ActivePage() == Page();
-        state.invisible = !pages->isVisible();
+        // A tab shows while it is in the strip's view, whichever page is in front; the focus
+        // is the strip's.
+        state.invisible = Tab().isEmpty();
         state.offscreen = state.invisible;
         state.selectable = true;
-        state.selected = front;
-        state.focusable = true;
-        state.focused = front && pages->tabBar()->hasFocus();
+        state.selected = pages->ActivePage() == Page();
+        state.focusable = false;
+        state.focused = false;
         return state;
     }
 
 private:
     TTabSheet* Page() const { return static_cast<TTabSheet*>(widget()); }
+    QString Name() const
+    {
+        const QString name =
+            widget()->accessibleName().isEmpty() ? Page()->Caption() : widget()->accessibleName();
+        const TPageControl* pages = Page()->PageControl();
+        if (!pages || pages->PlaceHint().isEmpty())
+            return name;
+        const QString place =
+            pages->PlaceHint().arg(Page()->PageIndex() + 1).arg(pages->PageCount());
+        return name.isEmpty() ? place : name + QLatin1String(", ") + place;
+    }
+    // The tab's rectangle in the strip, the part of it that the strip shows; empty while the
+    // page control is hidden or the tab scrolled out of view.
+    QRect Tab() const
+    {
+        const TPageControl* pages = Page()->PageControl();
+        if (!pages || !pages->isVisible())
+            return {};
+        const QTabBar* strip = pages->tabBar();
+        return strip->tabRect(Page()->PageIndex()).intersected(strip->rect());
+    }
+    QString Contents() const
+    {
+        QStringList parts;
+        if (const QString labels = LabelTexts(Page(), LabelKind::Any); !labels.isEmpty())
+            parts << labels;
+        for (const TRadioGroup* group : Page()->findChildren<TRadioGroup*>()) {
+            if (!group->isVisibleTo(Page()))
+                continue;
+            if (const QString said =
+                    JoinedTexts(ChoiceListing(group), ChosenState(group), QLatin1String("; "));
+                !said.isEmpty())
+                parts << said;
+        }
+        return parts.join(QLatin1Char('\n'));
+    }
 };
 
-class LabelAccessible : public QAccessibleWidget {
+// A group is named by its question and then its caption and choices, so that entering it, onto
+// a choice or onto the group, tells them; it is described by what is chosen.
+class RadioGroupAccessible : public DescribedAccessible {
 public:
-    explicit LabelAccessible(TLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit RadioGroupAccessible(TRadioGroup* group)
+        : DescribedAccessible(group, QAccessible::Grouping)
+    {
+    }
 
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
+    {
+        QString text = DescribedAccessible::Text(t);
+        if (t == QAccessible::Name) {
+            const QString listing = ChoiceListing(Group());
+            // Unlabelled, a group's own name would be its caption again.
+            if (text.isEmpty() || text == Group()->Caption().trimmed())
+                return listing;
+            return JoinedTexts(text, listing, QLatin1String(" "));
+        }
+        if (t == QAccessible::Description && text.isEmpty())
+            text = ChosenState(Group());
+        return text;
+    }
+
+private:
+    TRadioGroup* Group() const { return static_cast<TRadioGroup*>(widget()); }
+};
+
+class LabelAccessible : public DescribedAccessible {
+public:
+    explicit LabelAccessible(TLabel* label) : DescribedAccessible(label, QAccessible::StaticText) {}
+
+    QString Text(QAccessible::Text t) const override
     {
         // Qt would name an unnamed widget after a neighbour of its own choosing.
         if (t == QAccessible::Name)
             return widget()->accessibleName().isEmpty() ? Label()->Caption()
                                                         : widget()->accessibleName();
-        return QAccessibleWidget::text(t);
+        return DescribedAccessible::Text(t);
     }
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override
@@ -197,20 +304,20 @@ private:
     }
 };
 
-class ChoiceAccessible : public QAccessibleWidget {
+class ChoiceAccessible : public DescribedAccessible {
 public:
     explicit ChoiceAccessible(TGroupButton* choice)
-        : QAccessibleWidget(choice, QAccessible::RadioButton)
+        : DescribedAccessible(choice, QAccessible::RadioButton)
     {
     }
 
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         // Qt would name an unnamed choice after its group's caption.
         if (t == QAccessible::Name)
             return widget()->accessibleName().isEmpty() ? Choice()->text()
                                                         : widget()->accessibleName();
-        QString text = QAccessibleWidget::text(t);
+        QString text = DescribedAccessible::Text(t);
         if (t == QAccessible::Description && text.isEmpty())
             text = Place();
         return text;
@@ -274,6 +381,7 @@ const FaceRow faces[] = {
     {&TImage::staticMetaObject, Make<TImage, ImageAccessible>},
     {&TPageControl::staticMetaObject, Make<TPageControl, PageControlAccessible>},
     {&TTabSheet::staticMetaObject, Make<TTabSheet, PageAccessible>},
+    {&TRadioGroup::staticMetaObject, Make<TRadioGroup, RadioGroupAccessible>},
     {&TLabel::staticMetaObject, Make<TLabel, LabelAccessible>},
     {&TGroupButton::staticMetaObject, Make<TGroupButton, ChoiceAccessible>},
 };

@@ -1,10 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessibleWidget>
+
 class QString;
 class QWidget;
 
 namespace formlib {
+
+// A face of the layer's own, whose description is its help text as well: screen readers on
+// Windows read one or the other (UI Automation's full description and help text). Faces say
+// their texts in Text().
+class DescribedAccessible : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    QString text(QAccessible::Text t) const final
+    {
+        return Text(t == QAccessible::Help ? QAccessible::Description : t);
+    }
+
+protected:
+    virtual QString Text(QAccessible::Text t) const { return QAccessibleWidget::text(t); }
+};
 
 // The faces that screen readers get of the controls, where Qt's own would hide what the screen
 // shows or say it twice:

@@ -9,61 +9,54 @@
 #endif
 
 #include <QFont>
-#include <QHash>
 #include <array>
 
 namespace formlib {
 
 namespace {
 
-// The value lookUp gives for name, worked out once: a definition names a face or two and a
-// handful of colours, each of them on most of its objects.
-template <class Value, class LookUp>
-Value Remembered(QHash<QString, Value>& known, const QString& name, LookUp lookUp)
-{
-    auto it = known.constFind(name);
-    if (it == known.cend())
-        it = known.insert(name, lookUp(name));
-    return *it;
-}
+// The classic faces, each with the system's face of the same widths: Windows has the classic
+// ones, "MS Sans Serif" as its TrueType successor; elsewhere, and on a Windows without them
+// (Wine), the Liberation faces stand in.
+struct Mapping {
+    const char* classic;
+    const char* windows;
+    const char* standIn;
+};
+constexpr std::array mappings{
+    Mapping{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"},
+    Mapping{"Times New Roman", "Times New Roman", "Liberation Serif"},
+};
 
-QString LookUpFontFamily(const QString& classicName)
+QString FamilyFor(const Mapping& m)
 {
-    // Windows has the classic faces, "MS Sans Serif" as its TrueType successor; elsewhere, and
-    // on a Windows without them (Wine), the Liberation faces of the same widths stand in.
-    struct Mapping {
-        const char* classic;
-        const char* windows;
-        const char* standIn;
-    };
-    static constexpr std::array mappings{
-        Mapping{"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans"},
-        Mapping{"Times New Roman", "Times New Roman", "Liberation Serif"},
-    };
-    for (const Mapping& m : mappings) {
-        if (classicName.compare(QLatin1String(m.classic), Qt::CaseInsensitive) != 0)
-            continue;
 #ifdef Q_OS_WIN
-        if (QFontDatabase::hasFamily(QString::fromLatin1(m.windows)))
-            return QString::fromLatin1(m.windows);
-        AddStandInFonts();
+    if (QFontDatabase::hasFamily(QString::fromLatin1(m.windows)))
+        return QString::fromLatin1(m.windows);
+    AddStandInFonts();
 #endif
-        return QString::fromLatin1(m.standIn);
-    }
-    return classicName;
+    return QString::fromLatin1(m.standIn);
 }
 
 } // namespace
 
 QString MappedFontFamily(const QString& classicName)
 {
-    static QHash<QString, QString> known;
-    return Remembered(known, classicName, LookUpFontFamily);
+    // Worked out once per classic face (Windows' font database is slow to ask), and nothing
+    // is kept for any other name: what the layer remembers is bounded by its table, however
+    // many names the definitions it loads bring.
+    static std::array<QString, mappings.size()> families;
+    for (std::size_t i = 0; i < mappings.size(); ++i) {
+        if (classicName.compare(QLatin1String(mappings[i].classic), Qt::CaseInsensitive) != 0)
+            continue;
+        if (families[i].isNull())
+            families[i] = FamilyFor(mappings[i]);
+        return families[i];
+    }
+    return classicName;
 }
 
-namespace {
-
-std::optional<QColor> LookUpColor(const QString& name)
+std::optional<QColor> NamedColor(const QString& name)
 {
     struct Fixed {
         const char* name;
@@ -82,14 +75,6 @@ std::optional<QColor> LookUpColor(const QString& name)
             return QColor(f.rgb);
     }
     return ClassicSystemColor(name);
-}
-
-} // namespace
-
-std::optional<QColor> NamedColor(const QString& name)
-{
-    static QHash<QString, std::optional<QColor>> known;
-    return Remembered(known, name, LookUpColor);
 }
 
 void SetFontStyles(QFont& font, TFontStyles styles)

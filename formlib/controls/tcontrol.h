@@ -63,6 +63,9 @@ public:
     virtual std::optional<FocusRoute> EntryRoute() { return TabRoute(); }
     // Whether part, a widget of Qt's own inside this control, takes the focus on its behalf.
     virtual bool IsFocusPart(const QWidget*) const { return false; }
+    // Where the focus goes back to for part, a widget inside this control that had it when its
+    // window was hidden: part itself, unless the control's state has changed meanwhile.
+    virtual QWidget* FocusBack(QWidget* part) { return part; }
     // Lays out the aligned children again; a control that holds none has nothing to do.
     virtual void Realign() {}
     // Does what key does to this control, if anything; true when it used the key.

@@ -4,6 +4,7 @@
 #include "formlib/controls/formnotice.h"
 #include "formlib/controls/ttabsheet.h"
 
+#include <QApplication>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -40,6 +41,7 @@ TTabSheet* TPageControl::Pages(int index) const
 void TPageControl::AddPage(TTabSheet* page)
 {
     addTab(page, page->Caption());
+    page->pageControl_ = this;
     connect(page, &TTabSheet::CaptionChanged, this,
             [this, page](const QString& caption) { setTabText(indexOf(page), caption); });
 }
@@ -86,6 +88,10 @@ bool TPageControl::TakeFormKey(FormKey key)
 {
     if (key != FormKey::NextPage && key != FormKey::PreviousPage)
         return false;
+    // Turned from outside, the pages take the focus onto their strip, so that the page that
+    // comes to the front is the one a key then answers on, and is heard.
+    if (const QWidget* focus = QApplication::focusWidget(); !focus || !isAncestorOf(focus))
+        tabBar()->setFocus(Qt::ShortcutFocusReason);
     SelectNextPage(key == FormKey::NextPage);
     return true;
 }

@@ -13,6 +13,7 @@ class TTabSheet;
 class TPageControl : public QTabWidget, public TControl {
     Q_OBJECT
     Q_PROPERTY(TTabStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(QString PlaceHint READ PlaceHint WRITE SetPlaceHint)
 public:
     // Tabs are the only style there is.
     enum class TTabStyle { tsTabs };
@@ -27,6 +28,10 @@ public:
     // Adds page behind the others, its tab showing the page's caption.
     void AddPage(TTabSheet* page);
     void SelectNextPage(bool forward);
+    // How a screen reader tells a page's place, %1 its number and %2 the number of pages
+    // (say '%1 of %2'), after the page's name; empty, it is not told.
+    QString PlaceHint() const { return placeHint_; }
+    void SetPlaceHint(const QString& hint) { placeHint_ = hint; }
     TTabStyle Style() const { return TTabStyle::tsTabs; }
     void SetStyle(TTabStyle) {}
     // Whether the tab strip is a Tab stop.
@@ -37,13 +42,15 @@ public:
     std::optional<FocusRoute> EntryRoute() override;
     // The tab strip takes the focus for the page control.
     bool IsFocusPart(const QWidget* part) const override;
-    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages.
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages; from outside the pages, the focus goes to
+    // the tab strip.
     bool TakeFormKey(FormKey key) override;
 
 private:
     void CurrentChanged(int index);
 
     int frontIndex_ = -1;
+    QString placeHint_;
 };
 
 } // namespace formlib

@@ -4,6 +4,7 @@
 #include "formlib/controls/tgroupbutton.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
 
@@ -28,6 +29,7 @@ void TRadioGroup::SetItems(const QStringList& items)
     buttons_.clear();
     for (const QString& text : items) {
         auto* button = new TGroupButton(text, this, [this] { UpdateTabStops(); });
+        button->installEventFilter(this);
         buttons_ << button;
         if (isVisible())
             button->show();
@@ -61,7 +63,22 @@ void TRadioGroup::SetItemIndex(int index)
         checked->setAutoExclusive(false);
         checked->setChecked(false);
         checked->setAutoExclusive(true);
+        // The focus a hidden window keeps goes back to a chosen choice only.
+        if (checked->window()->focusWidget() == checked)
+            setFocus(Qt::OtherFocusReason);
     }
+}
+
+void TRadioGroup::StepChoice(bool forward)
+{
+    const int count = ItemCount();
+    if (count == 0)
+        return;
+    const int index = ItemIndex();
+    const int next =
+        index < 0 ? (forward ? 0 : count - 1) : (index + (forward ? 1 : count - 1)) % count;
+    SetItemIndex(next);
+    buttons_.at(next)->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
 }
 
 QRadioButton* TRadioGroup::ItemButton(int index) const
@@ -87,6 +104,12 @@ std::optional<FocusRoute> TRadioGroup::EntryRoute()
 {
     QWidget* chosen = ItemButton(ItemIndex());
     return FocusRoute{{chosen ? chosen : this}, {}};
+}
+
+QWidget* TRadioGroup::FocusBack(QWidget* part)
+{
+    auto* choice = qobject_cast<QRadioButton*>(part);
+    return choice && buttons_.contains(choice) && !choice->isChecked() ? this : part;
 }
 
 void TRadioGroup::UpdateTabStops()
@@ -122,31 +145,56 @@ void TRadioGroup::changeEvent(QEvent* event)
         ArrangeButtons();
 }
 
+namespace {
+
+// +1 for Down and Right, -1 for Up and Left, 0 for any other key or an arrow with Shift,
+// Ctrl or Alt.
+int ArrowStep(const QKeyEvent* event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return 0;
+    switch (event->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        return 1;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 void TRadioGroup::keyPressEvent(QKeyEvent* event)
 {
-    // With nothing chosen the arrows only bring the focus in (Down and Right at the first
-    // choice, Up and Left at the last), and Space chooses, as among unchosen choices.
-    const bool plain = !(event->modifiers() & ~Qt::KeypadModifier);
-    QRadioButton* entry = nullptr;
-    if (plain && !buttons_.isEmpty()) {
-        switch (event->key()) {
-        case Qt::Key_Down:
-        case Qt::Key_Right:
-            entry = buttons_.first();
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_Left:
-            entry = buttons_.last();
-            break;
-        default:
-            break;
+    if (const int step = ArrowStep(event))
+        StepChoice(step > 0);
+    else
+        QGroupBox::keyPressEvent(event);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event)
+{
+    // A choice that is not chosen hands the focus it gets to the group, say the focus its
+    // window gave back to a choice cleared meanwhile; a mouse press keeps it, as the click it
+    // starts chooses.
+    if (event->type() == QEvent::FocusIn) {
+        const auto* choice = static_cast<QRadioButton*>(watched);
+        if (!choice->isChecked() &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    // Qt's own arrows on a choice choose only from a chosen one, and stop at the ends.
+    if (event->type() == QEvent::KeyPress) {
+        if (const int step = ArrowStep(static_cast<QKeyEvent*>(event))) {
+            StepChoice(step > 0);
+            return true;
         }
     }
-    if (!entry) {
-        QGroupBox::keyPressEvent(event);
-        return;
-    }
-    entry->setFocus(Qt::OtherFocusReason);
+    return QGroupBox::eventFilter(watched, event);
 }
 
 } // namespace formlib

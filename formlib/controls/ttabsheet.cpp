@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/controls/ttabsheet.h"
 
-#include "formlib/controls/tpagecontrol.h"
+#include <QStackedWidget>
 
 namespace formlib {
 
@@ -13,22 +13,15 @@ TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent), TControl(this)
 void TTabSheet::SetCaption(const QString& caption)
 {
     caption_ = caption;
-    // The page is named after its tab, for screen readers.
-    setAccessibleName(caption);
     emit CaptionChanged(caption);
 }
 
 int TTabSheet::PageIndex() const
 {
-    const TPageControl* pages = PageControl();
-    return pages ? pages->indexOf(this) : -1;
-}
-
-TPageControl* TTabSheet::PageControl() const
-{
-    // A tab widget keeps its pages on a stack of its own.
-    const QWidget* stack = parentWidget();
-    return stack ? qobject_cast<TPageControl*>(stack->parentWidget()) : nullptr;
+    // A tab widget keeps its pages on a stack of its own, in the order of their tabs.
+    const auto* stack =
+        pageControl_ ? qobject_cast<const QStackedWidget*>(parentWidget()) : nullptr;
+    return stack ? stack->indexOf(this) : -1;
 }
 
 void TTabSheet::Realign()

@@ -22,7 +22,7 @@ public:
     // The page's place among its page control's pages; -1 before it is added to one.
     int PageIndex() const;
     // The page control that holds this page, or nullptr.
-    TPageControl* PageControl() const;
+    TPageControl* PageControl() const { return pageControl_; }
     void Realign() override;
     std::optional<FocusRoute> TabRoute() override { return FocusRoute{{}, {this}}; }
 
@@ -33,7 +33,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Only the page control adds a page, and says so; the page needs nothing else of it.
+    friend class TPageControl;
+
     QString caption_;
+    TPageControl* pageControl_ = nullptr;
 };
 
 } // namespace formlib

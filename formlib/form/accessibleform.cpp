@@ -10,18 +10,18 @@ namespace formlib {
 
 namespace {
 
-class FormAccessible : public QAccessibleWidget {
+class FormAccessible : public DescribedAccessible {
 public:
-    explicit FormAccessible(TForm* form) : QAccessibleWidget(form, QAccessible::Window) {}
+    explicit FormAccessible(TForm* form) : DescribedAccessible(form, QAccessible::Window) {}
 
     QAccessible::Role role() const override
     {
         return widget()->windowType() == Qt::Dialog ? QAccessible::Dialog : QAccessible::Window;
     }
-    QString text(QAccessible::Text t) const override
+    QString Text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Description)
-            return QAccessibleWidget::text(t);
+            return DescribedAccessible::Text(t);
         QStringList parts;
         if (const QString hint = widget()->accessibleDescription(); !hint.isEmpty())
             parts << hint;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "formlib/form/queuedonce.h"
+#include "formlib/windowsystem/queuedonce.h"
 
 #include <QObject>
 

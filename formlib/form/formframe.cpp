@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formlib/form/formframe.h"
 
-#include "formlib/form/modalwindows.h"
-#include "formlib/form/windowmanagerframe.h"
-#include "formlib/form/windowsystem.h"
+#include "formlib/windowsystem/modalwindows.h"
+#include "formlib/windowsystem/windowmanagerframe.h"
+#include "formlib/windowsystem/windowsystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>

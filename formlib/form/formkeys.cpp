@@ -137,13 +137,14 @@ bool FormKeys::DialogKey(QWidget* receiver, const QKeyEvent* event)
         if (!(mods & Qt::ControlModifier))
             return false;
         const bool forward = event->key() == Qt::Key_Tab && !(mods & Qt::ShiftModifier);
+        const FormKey key = forward ? FormKey::NextPage : FormKey::PreviousPage;
+        // The pages around the focus, else the form's first page control: the pages turn
+        // wherever the focus is, a button under them included.
         for (QWidget* w = receiver; w && w != &window_; w = w->parentWidget()) {
-            TControl* control = ControlOf(w);
-            if (control &&
-                control->TakeFormKey(forward ? FormKey::NextPage : FormKey::PreviousPage))
+            if (TControl* control = ControlOf(w); control && control->TakeFormKey(key))
                 return true;
         }
-        return false;
+        return OfferToControls(key);
     }
     default:
         return false;

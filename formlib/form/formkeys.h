@@ -10,7 +10,8 @@ class QWidget;
 namespace formlib {
 
 // The keys a form sees before its focused control: the KeyPreview handler, Esc for the
-// Cancel button, Enter for the focused or the Default button, and Ctrl+Tab for pages.
+// Cancel button, Enter for the focused or the Default button, and Ctrl+Tab for the pages
+// around the focus or else the form's first page control.
 // One application-wide event filter hands every key press to the keys of its window.
 class FormKeys {
 public:

@@ -6,10 +6,10 @@
 #include "formlib/controls/tcontrol.h"
 #include "formlib/form/clientlayout.h"
 #include "formlib/form/focusorder.h"
-#include "formlib/form/foreignclose.h"
-#include "formlib/form/modalparent.h"
-#include "formlib/form/modalwindows.h"
-#include "formlib/form/staterequests.h"
+#include "formlib/windowsystem/foreignclose.h"
+#include "formlib/windowsystem/modalparent.h"
+#include "formlib/windowsystem/modalwindows.h"
+#include "formlib/windowsystem/staterequests.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -39,7 +39,6 @@ void Activate(QWidget* window)
 
 TForm::TForm()
 {
-    WatchForeignClose();
     // Made here rather than in the initialiser list: adding a child already sends this form
     // events, which need every member in place.
     client_ = new QWidget(this);
@@ -47,6 +46,7 @@ TForm::TForm()
     setAttribute(Qt::WA_QuitOnClose, false);
     client_->setFocusPolicy(Qt::NoFocus);
     frame_.UpdateWindowFlags();
+    ForeignClose::Watch(this, [this] { NativeWindowDestroyed(); });
 }
 
 TForm::~TForm() = default;
@@ -216,8 +216,11 @@ void TForm::setVisible(bool visible)
     } else if (!isVisible()) {
         // A window manager may activate a window just after it was hidden (say, the form
         // under a closing modal one), and Qt then moves its focus for want of a visible one.
-        if (focusDisturbed_ && hiddenFocus_ && isAncestorOf(hiddenFocus_))
-            hiddenFocus_->setFocus(Qt::OtherFocusReason);
+        if (focusDisturbed_ && hiddenFocus_ && isAncestorOf(hiddenFocus_)) {
+            TControl* owner = ControlOf(hiddenFocus_->parentWidget());
+            QWidget* back = owner ? owner->FocusBack(hiddenFocus_) : hiddenFocus_.data();
+            back->setFocus(Qt::OtherFocusReason);
+        }
         focusDisturbed_ = false;
         hiddenFocus_ = nullptr;
     }

@@ -36,6 +36,8 @@ class TForm : public QWidget {
     Q_PROPERTY(bool Enabled READ isEnabled WRITE setEnabled)
     // For screen readers: the form's accessible description.
     Q_PROPERTY(QString Hint READ accessibleDescription WRITE setAccessibleDescription)
+    // For screen readers: the form's accessible name, where the caption alone says too little.
+    Q_PROPERTY(QString SpokenName READ accessibleName WRITE setAccessibleName)
 public:
     TForm();
     ~TForm() override;
@@ -90,9 +92,6 @@ public:
     void Loaded();
 
     void setVisible(bool visible) override;
-    // Another program destroyed the native window: closed as by the close box, and given a new
-    // one when shown again.
-    void NativeWindowDestroyed();
 
 signals:
     // Closed for good, not as the end of a modal showing.
@@ -104,6 +103,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Another program destroyed the native window: closed as by the close box, and given a new
+    // one when shown again.
+    void NativeWindowDestroyed();
     // A page control of the form brought front to the front and sent behind away.
     void PageChanged(const QWidget* behind, QWidget* front);
 

@@ -23,6 +23,7 @@ class ControlProperties {
     Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
     Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
     Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(QString SpokenName READ SpokenName WRITE SetSpokenName)
 public:
     ControlProperties(QWidget& widget, TControl& control) : widget_(widget), control_(control) {}
 
@@ -57,6 +58,11 @@ public:
         control_.SetShowHint(show);
         UpdateToolTip();
     }
+
+    // What a screen reader says for the control's name, where its caption alone would be
+    // misread or say too little; empty, it says the caption.
+    QString SpokenName() const { return widget_.accessibleName(); }
+    void SetSpokenName(const QString& name) { widget_.setAccessibleName(name); }
 
 private:
     void UpdateToolTip() { widget_.setToolTip(ShowHint() ? Hint() : QString()); }

@@ -20,7 +20,10 @@
 #include "formlib/loading/specialproperty.h"
 
 #include <QPixmap>
+#include <algorithm>
+#include <cstring>
 #include <deque>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace formlib {
@@ -160,27 +163,67 @@ constexpr StoredRange buttonRanges[] = {
 };
 constexpr StoredRange panelRanges[] = {{"BorderWidth", SizeRange}};
 
-// One row per control class.
-constexpr ControlClass classes[] = {
-    {"TLabel", CreateControl<TLabel>, &TLabel::staticMetaObject},
-    {"TButton", CreateControl<TButton>, &TButton::staticMetaObject, button, buttonRanges},
-    {"TPanel", CreateControl<TPanel>, &TPanel::staticMetaObject, {}, panelRanges, Holds::Controls},
-    {"TImage", CreateControl<TImage>, &TImage::staticMetaObject, image},
-    {"TPageControl",
-     CreateControl<TPageControl>,
-     &TPageControl::staticMetaObject,
-     pageControl,
-     {},
-     Holds::Pages},
-    {"TTabSheet", CreatePage, &TTabSheet::staticMetaObject, tabSheet, {}, Holds::Controls, true},
-    {"TRadioGroup", CreateControl<TRadioGroup>, &TRadioGroup::staticMetaObject, radioGroup},
-};
+// One row per control class, the layer's own.
+std::span<const ControlClass> LayerClasses()
+{
+    static const ControlClass classes[] = {
+        ControlRow<TLabel>(),
+        ControlRow<TButton>({.special = button, .ranges = buttonRanges}),
+        ControlRow<TPanel>({.ranges = panelRanges, .holds = Holds::Controls}),
+        ControlRow<TImage>({.special = image}),
+        ControlRow<TPageControl>({.special = pageControl, .holds = Holds::Pages}),
+        ControlRow<TTabSheet>(
+            {.special = tabSheet, .holds = Holds::Controls, .page = true, .create = CreatePage}),
+        ControlRow<TRadioGroup>({.special = radioGroup}),
+    };
+    return classes;
+}
 
 // Classes added by the program, kept where they were put for the pointers to their rows.
 std::deque<ControlClass>& AddedClasses()
 {
     static std::deque<ControlClass> added;
     return added;
+}
+
+// Every integer property meta declares needs a range, unless a special property of its name
+// takes its place, and every range needs such a property.
+void CheckDeclared(const QMetaObject& meta, std::span<const SpecialProperty> special,
+                   std::span<const StoredRange> ranges, QStringList& faults)
+{
+    const QLatin1String owner(meta.className());
+    const auto isSpecial = [special](const char* name) {
+        return std::any_of(special.begin(), special.end(),
+                           [name](const SpecialProperty& s) { return qstrcmp(s.name, name) == 0; });
+    };
+    const auto isRanged = [ranges](const char* name) {
+        return std::any_of(ranges.begin(), ranges.end(),
+                           [name](const StoredRange& r) { return qstrcmp(r.property, name) == 0; });
+    };
+    const auto isDeclaredInteger = [&meta, &isSpecial](const char* name) {
+        const int index = meta.indexOfProperty(name);
+        return index >= meta.propertyOffset() && !isSpecial(name) &&
+               meta.property(index).metaType().id() == QMetaType::Int;
+    };
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        const char* const name = meta.property(i).name();
+        if (isDeclaredInteger(name) && !isRanged(name))
+            faults << QStringLiteral("%1: the integer property \"%2\" has no range in its row")
+                          .arg(owner, QLatin1String(name));
+    }
+    for (const StoredRange& r : ranges) {
+        if (!isDeclaredInteger(r.property))
+            faults << QStringLiteral("%1: the range for \"%2\" is for no integer property the "
+                                     "class declares")
+                          .arg(owner, QLatin1String(r.property));
+    }
+}
+
+QStringList RowFaults(const ControlClass& row)
+{
+    QStringList faults;
+    CheckDeclared(row.Meta(), row.special, row.ranges, faults);
+    return faults;
 }
 
 const PropertyTable& ControlTable(const ControlClass& row)
@@ -196,7 +239,7 @@ const PropertyTable& ControlTable(const ControlClass& row)
     auto [it, made] = tables.try_emplace(&row);
     if (made) {
         it->second.AddSpecial(row.special);
-        it->second.AddDeclared(*row.meta, row.ranges, false);
+        it->second.AddDeclared(row.Meta(), row.ranges, false);
         it->second.AddMissing(common);
     }
     return it->second;
@@ -227,7 +270,7 @@ const PropertyTarget& Target(const PropertyTable& table, const DefinitionPropert
 // The first row that matches, the layer's own classes before those the program added.
 template <class Matches> const ControlClass* FindRow(Matches matches)
 {
-    for (const ControlClass& row : classes) {
+    for (const ControlClass& row : LayerClasses()) {
         if (matches(row))
             return &row;
     }
@@ -238,16 +281,61 @@ template <class Matches> const ControlClass* FindRow(Matches matches)
     return nullptr;
 }
 
+const ControlClass* FindRowNamed(const char* name)
+{
+    return FindRow([name](const ControlClass& row) { return qstrcmp(row.Name(), name) == 0; });
+}
+
+QString NameTaken(const ControlClass& taken, const ControlClass& row)
+{
+    return QStringLiteral("the control class name \"%1\" is taken by %2: %3 cannot have it")
+        .arg(QLatin1String(row.Name()), QLatin1String(taken.Meta().className()),
+             QLatin1String(row.Meta().className()));
+}
+
 } // namespace
+
+const char* StoredClassName(const QMetaObject& meta)
+{
+    const char* const name = meta.className();
+    const char* const colon = std::strrchr(name, ':');
+    return colon ? colon + 1 : name;
+}
+
+ControlClass::ControlClass(const QMetaObject& meta, const ControlTraits& traits)
+    : ControlTraits(traits), meta_(&meta), name_(StoredClassName(meta))
+{
+}
 
 void AddControlClass(const ControlClass& row)
 {
+    if (const ControlClass* const taken = FindRowNamed(row.Name()))
+        throw std::invalid_argument(NameTaken(*taken, row).toStdString());
+    if (const QStringList faults = RowFaults(row); !faults.isEmpty())
+        throw std::invalid_argument(faults.join(u'\n').toStdString());
     AddedClasses().push_back(row);
+}
+
+QStringList RegistryFaults()
+{
+    QStringList faults;
+    CheckDeclared(TForm::staticMetaObject, form, formRanges, faults);
+    CheckDeclared(ControlProperties::staticMetaObject, {}, controlRanges, faults);
+    const auto check = [&faults](const ControlClass& row) {
+        faults << RowFaults(row);
+        if (const ControlClass* const first = FindRowNamed(row.Name()); first != &row)
+            faults << NameTaken(*first, row);
+    };
+    for (const ControlClass& row : LayerClasses())
+        check(row);
+    for (const ControlClass& row : AddedClasses())
+        check(row);
+    return faults;
 }
 
 const ControlClass* FindControlClass(const QString& className)
 {
-    return FindRow([&](const ControlClass& row) { return className == QLatin1String(row.name); });
+    return FindRow([&](const ControlClass& row) { return className == QLatin1String(row.Name()); });
 }
 
 const ControlClass* PageHolderClass()

@@ -80,9 +80,9 @@ void FormBuilder::BuildChild(const DefinitionObject& child, QWidget* parent, boo
     const ControlClass* row = FindControlClass(child.className);
     if (holdsPages != (row && row->page))
         Fail(child.line, holdsPages ? QStringLiteral("a %1 holds only %2 pages")
-                                          .arg(PageHolderClass()->name, PageClass()->name)
+                                          .arg(PageHolderClass()->Name(), PageClass()->Name())
                                     : QStringLiteral("a %1 belongs on a %2")
-                                          .arg(child.className, PageHolderClass()->name));
+                                          .arg(child.className, PageHolderClass()->Name()));
     // Names are told apart in any case, and checked through a hash: a form may hold thousands.
     const QString folded = CaseFoldedName(child.name);
     if (folded == formName_ || context.HasControl(folded))

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace formlib {
 
-struct ControlClass;
+class ControlClass;
 struct DefinitionObject;
 class PropertyContext;
 class TForm;

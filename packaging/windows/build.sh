@@ -11,7 +11,7 @@ cd "$(dirname "$0")/../.."
 build=$(realpath -m "${1:-build-windows}")
 toolchain=$PWD/packaging/windows/toolchain.cmake
 installer=$PWD/packaging/windows/installer.xml
-jobs=$(nproc)
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 # shellcheck source=packaging/windows/qt.sh
 source packaging/windows/qt.sh
 

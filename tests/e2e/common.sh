@@ -4,8 +4,9 @@
 #   poll SECONDS COMMAND...      runs COMMAND every 0.1 s until it succeeds; fails after SECONDS
 #   need_tools PACKAGES TOOL...  exits 1, naming the Debian packages, at the first TOOL missing
 #   xvfb_start DIR WxH PIDS      starts an Xvfb of that screen, its files in DIR, and adds its pid
-#                                to the array named PIDS; fails, saying why, unless it accepts
-#                                clients; afterwards xvfb_display names it (":N")
+#                                to the array named PIDS; fails, saying why, unless it answers a
+#                                client; afterwards xvfb_display names it (":N")
+#   xvfb_failed DIR              prints why the Xvfb of DIR no longer answers, if it does not
 #   end_pids PID...              ends the PIDs (empty ones skipped), the last first
 #   expect_program_ended SHOW    waits up to 10 s for app_pid to end after "Выход", then clears
 #                                app_pid; exits 1, with SHOW's output, unless with status 0
@@ -38,16 +39,31 @@ xvfb_start()
 {
     local -n xvfb_start_pids=$3
     # Xvfb picks a free display itself and writes its number to fd 3 once it accepts clients,
-    # so parallel runs never race for a number.
-    Xvfb -displayfd 3 -screen 0 "${2}x24" -dpi 96 -nolisten tcp \
+    # so parallel runs never race for a number. Without -noreset it starts itself over each
+    # time its last client leaves, as the polls below and a window manager's start make it do:
+    # on a loaded machine such a reset (which runs xkbcomp again) may fail, and the server is
+    # gone before the window manager connects.
+    Xvfb -displayfd 3 -screen 0 "${2}x24" -dpi 96 -nolisten tcp -noreset \
         3>"$1/display" >"$1/xvfb.log" 2>&1 &
     xvfb_start_pids+=($!)
-    if ! poll 10 test -s "$1/display"; then
+    echo "$!" >"$1/xvfb.pid"
+    if ! poll 30 test -s "$1/display"; then
         echo "Xvfb did not start:" >&2
         cat "$1/xvfb.log" >&2
         return 1
     fi
     xvfb_display=":$(cat "$1/display")"
+    if ! poll 30 xprop -display "$xvfb_display" -root _NET_SUPPORTED >/dev/null 2>&1; then
+        echo "Xvfb on $xvfb_display does not answer:" >&2
+        xvfb_failed "$1" >&2
+        return 1
+    fi
+}
+
+xvfb_failed()
+{
+    kill -0 "$(cat "$1/xvfb.pid")" 2>/dev/null || echo "Xvfb has ended"
+    cat "$1/xvfb.log"
 }
 
 end_pids()

@@ -20,8 +20,12 @@ source "$here/resultsocr.sh"
 source "$here/quizwindows.sh"
 
 # ./dev.sh test installs these; without them the test fails rather than passing unseen.
-packages="xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus"
+packages="xvfb openbox xdotool x11-utils imagemagick tesseract-ocr tesseract-ocr-rus python3-xlib"
 need_tools "$packages" "${xsession_tools[@]}" import convert tesseract
+/usr/bin/python3 -c 'import Xlib' 2>/dev/null || {
+    echo "no Python Xlib (needs the Debian packages $packages)"
+    exit 1
+}
 grep -qx rus <<<"$(tesseract --list-langs 2>/dev/null)" || {
     echo "tesseract has no Russian (needs the Debian packages $packages)"
     exit 1
@@ -29,6 +33,9 @@ grep -qx rus <<<"$(tesseract --list-langs 2>/dev/null)" || {
 
 screen_w=1280
 screen_h=1024
+# The test window centred: openbox's frame of a dialog is 1 pixel at the sides and the bottom and
+# 20 on top, so the 710x300 client makes 712x321, centred at 284,351 on this screen.
+centred_test_window=(284 351 712 321)
 
 work=$(mktemp -d)
 log="$work/chemtest.log"
@@ -65,10 +72,11 @@ running()
     kill -0 "$app_pid" 2>/dev/null
 }
 
-# Runs COMMAND every 0.1 s until it succeeds; fails the test after 10 s or when the program ends.
+# Runs COMMAND every 0.1 s until it succeeds; fails the test after 30 s (a loaded machine is
+# slow) or when the program ends.
 expect()
 {
-    local what=$1 deadline=$((SECONDS + 10))
+    local what=$1 deadline=$((SECONDS + 30))
     shift
     detail=
     until "$@"; do
@@ -92,6 +100,31 @@ shown()
 hidden()
 {
     ! visible "$1" >/dev/null
+}
+
+# The program's one window on the screen is the one titled $1: whatever else it shows, of any
+# title, counts against it.
+only_shown()
+{
+    local ids id names=()
+    ids=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null) || return 1
+    for id in $ids; do
+        names+=("\"$(xdotool getwindowname "$id")\"")
+    done
+    detail="the program's windows on the screen: ${names[*]}"
+    [ "${#names[@]}" -eq 1 ] && [ "${names[0]}" = "\"$1\"" ]
+}
+
+# Returns once openbox and the program have acted on everything before, so that what should not
+# have happened by then has had its moment (see caughtup.py); window $1 names the program.
+caught_up()
+{
+    local id
+    id=$(xsession_window "$1") || fail "\"$1\" on the screen to ask the program through"
+    "$here/caughtup.py" "$id" >&2 || {
+        running || fail "the program still running after $2"
+        fail "openbox and the program answering after $2"
+    }
 }
 
 # Succeeds when every argument is a decimal integer. Arithmetic on anything else makes bash
@@ -131,12 +164,6 @@ placed()
     detail="the frame of \"$1\" is ${fw}x$fh at $fx,$fy"
     near "$fx" "$2" && near "$fy" "$3" || return 1
     [ $# -lt 5 ] || { near "$fw" "$4" && near "$fh" "$5"; }
-}
-
-centred()
-{
-    frame "$1" || return 1
-    placed "$1" $(((screen_w - fw) / 2)) $(((screen_h - fh) / 2))
 }
 
 client_size()
@@ -293,23 +320,16 @@ take_test()
     last_score=$score
 }
 
-grade()
-{
-    if [ "$1" -ge 19 ]; then
-        echo "Отлично"
-    elif [ "$1" -ge 15 ]; then
-        echo "Хорошо"
-    elif [ "$1" -ge 7 ]; then
-        echo "Удовлетворительно"
-    else
-        echo "Повторите тему"
-    fi
-}
+# The grade word for each score from 0 to 20, as the design gives them.
+grades=("Повторите тему" "Повторите тему" "Повторите тему" "Повторите тему" "Повторите тему"
+    "Повторите тему" "Повторите тему" "Удовлетворительно" "Удовлетворительно"
+    "Удовлетворительно" "Удовлетворительно" "Удовлетворительно" "Удовлетворительно"
+    "Удовлетворительно" "Удовлетворительно" "Хорошо" "Хорошо" "Хорошо" "Хорошо" "Отлично"
+    "Отлично")
 
 expect_results()
 {
-    local grade_word
-    grade_word=$(grade "$1")
+    local grade_word=${grades[$1]}
     expect "\"$results_window\" on the screen" shown "$results_window"
     expect "\"$results_window\" active, over \"$test_window\"" xsession_active "$results_window"
     expect "the results \"Ваш балл $1\" and \"$grade_word\"" \
@@ -322,6 +342,7 @@ back_at_title()
     expect "\"$results_window\" gone" hidden "$results_window"
     expect "\"$test_window\" gone with it" hidden "$test_window"
     expect "\"$title_window\" active again" xsession_active "$title_window"
+    expect "\"$title_window\" alone on the screen again" only_shown "$title_window"
 }
 
 start_program()
@@ -332,11 +353,11 @@ start_program()
     expect "\"$title_window\" active" xsession_active "$title_window"
 }
 
-# Waits up to 5 s for the program to end and checks it ended with status 0.
+# Waits up to 30 s for the program to end and checks it ended with status 0.
 expect_exit()
 {
     local status=0
-    poll 5 eval '! running' || fail "the program to end after $1"
+    poll 30 eval '! running' || fail "the program to end after $1"
     wait "$app_pid" || status=$?
     app_pid=
     [ "$status" -eq 0 ] || fail "exit status 0 after $1, not $status"
@@ -351,10 +372,10 @@ test_window_destroyed()
     expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
     xdotool windowclose "$(xsession_window "$test_window")"
     expect "\"$test_window\" gone once another program destroyed it" hidden "$test_window"
-    running || fail "the program still running after its test window was destroyed"
-    hidden "$results_window" || fail "no \"$results_window\" after the test window was destroyed"
     expect "\"$title_window\" active again after the test window was destroyed" \
         xsession_active "$title_window"
+    caught_up "$title_window" "its test window was destroyed"
+    hidden "$results_window" || fail "no \"$results_window\" after the test window was destroyed"
     click "$title_window" "${start_button[@]}"
     expect "\"$test_window\" opened again by \"Начать\" after it was destroyed" shown "$test_window"
     take_test "1 key ${right[0]}"
@@ -367,20 +388,20 @@ test_window_destroyed()
 xsession_start "$screen_w" "$screen_h"
 
 start_program
-hidden "$test_window" || fail "\"$test_window\" hidden at start-up"
-hidden "$results_window" || fail "\"$results_window\" hidden at start-up"
+caught_up "$title_window" "start-up"
+only_shown "$title_window" || fail "\"$title_window\" alone on the screen at start-up"
 expect "\"$title_window\" 564x410 at its design position 235,138" \
     placed "$title_window" 235 138 564 410
 
 # First test: "Начать" by mouse; the test window opens centred on the screen.
 click "$title_window" "${start_button[@]}"
 expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
-expect "\"$test_window\" centred on the ${screen_w}x$screen_h screen" centred "$test_window"
+expect "\"$test_window\" centred on the ${screen_w}x$screen_h screen" \
+    placed "$test_window" "${centred_test_window[@]}"
 client_size "$test_window" 710 300 || fail "\"$test_window\" with a client area of 710x300"
 # The title window is blocked while the test is open: its close box does nothing.
 close_box "$title_window"
-sleep 0.5
-running || fail "the program still running after the blocked title window's close box"
+caught_up "$title_window" "the blocked title window's close box"
 shown "$test_window" || fail "\"$test_window\" still open after the title window's close box"
 asks_no_min_max "$test_window" || fail "\"$test_window\" asking for no minimise and no maximise box"
 no_maximise_offered "$test_window" || fail "\"$test_window\" not offered maximising"
@@ -413,7 +434,8 @@ back_at_title
 # The pupil drags the test window elsewhere before asking for the result.
 press space
 expect "\"$test_window\" on the screen after space on \"Начать\"" shown "$test_window"
-expect "\"$test_window\" where the first test left it" centred "$test_window"
+expect "\"$test_window\" where the first test left it" \
+    placed "$test_window" "${centred_test_window[@]}"
 frame "$test_window" || fail "\"$test_window\" on the screen to drag"
 drag "$test_window" -200 -150
 expect "\"$test_window\" dragged to $((fx - 200)),$((fy - 150))" \
@@ -455,25 +477,31 @@ click "$title_window" "${start_button[@]}"
 expect "\"$test_window\" on the screen after \"Начать\"" shown "$test_window"
 close_box "$test_window"
 expect "\"$test_window\" gone after its close box" hidden "$test_window"
-hidden "$results_window" || fail "no \"$results_window\" after the test window's close box"
 expect "\"$title_window\" active again" xsession_active "$title_window"
+caught_up "$title_window" "the test window's close box"
+hidden "$results_window" || fail "no \"$results_window\" after the test window's close box"
 
 test_window_destroyed
 
 # Return then Esc typed with no delay on the results window, as a pupil hammering the keyboard
 # types them: the Return closes both windows, and the Esc, which the window system may still
-# hand to the test window just hidden, must not show the results again.
-for round in $(seq 1 12); do
+# hand to the test window just hidden, must not show the results again. The next round's Enter
+# comes after that Esc: had the Esc shown the results, the Enter would close them instead of
+# opening the test window. A thirteenth Enter does the same for the twelfth round.
+for round in $(seq 1 13); do
     press Return
     expect "\"$test_window\" active after Enter on \"Начать\" (round $round)" \
         xsession_active "$test_window"
+    [ "$round" -eq 1 ] || hidden "$results_window" ||
+        fail "only \"$title_window\" left after Return and Esc typed at once (round $((round - 1)))"
     press Escape
     expect "\"$results_window\" active after Esc (round $round)" xsession_active "$results_window"
-    xdotool key --delay 0 Return Escape
+    if [ "$round" -eq 13 ]; then
+        press Return
+    else
+        xdotool key --delay 0 Return Escape
+    fi
     back_at_title
-    sleep 0.3
-    hidden "$results_window" && hidden "$test_window" ||
-        fail "only \"$title_window\" left after Return and Esc typed at once (round $round)"
 done
 
 click "$title_window" "${exit_button[@]}"

@@ -18,6 +18,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import time
 
 import pyatspi
@@ -29,6 +30,8 @@ from accessibility import collect, connect, fail, press, wait_for, window  # noq
 
 TITLE_WINDOW = "Тест по химии КСОШ №3"
 TEST_WINDOW = "Тальмина Р.А."
+# The test window's caption is the teacher's name; a screen reader hears what the window is.
+TEST_WINDOW_NAME = "Тест по химии, 20 вопросов. Тальмина Р.А."
 RESULTS_WINDOW = "Результат"
 RIGHT = [0, 2, 1, 1, 2, 0, 1, 2, 0, 1, 1, 0, 1, 1, 1, 2, 2, 0, 1, 1]
 OUTPUT = {**os.environ, "DISPLAY": os.environ["OUTPUT_DISPLAY"]}
@@ -118,6 +121,23 @@ def above(title, x, y):
     return None
 
 
+def click_handed_on(x, y):
+    """Clicks at x, y and returns once weston has handed the release on to its client (the
+    program, or Xwayland for it), which it does only after it has done what the press asked of
+    it (activating and raising), as its protocol dump shows."""
+    with tempfile.NamedTemporaryFile(mode="r", suffix=".log") as dump:
+        reader = subprocess.Popen(["weston-debug", "proto"], stdout=dump, stderr=subprocess.STDOUT)
+        try:
+            # The dump opens with the reader's own requests: from then on it sees everything.
+            wait_for("weston's protocol dump", lambda: os.path.getsize(dump.name) > 0)
+            click(x, y)
+            wait_for("weston handing the click's release on", lambda: re.search(
+                r" ev wl_pointer@\d+\.button\(\d+, \d+, \d+, 0\)", open(dump.name).read()))
+        finally:
+            reader.terminate()
+            reader.wait()
+
+
 def stays_over(blocked, modal):
     """A click on the blocked window, where the modal one leaves it free, raises it no higher
     than the modal window: the compositor keeps a window over the one it is tied to."""
@@ -127,8 +147,7 @@ def stays_over(blocked, modal):
                  if above(blocked, px, py) is None), None)
     if free is None:
         fail(f'some part of "{blocked}" free of other windows to click on')
-    click(*free)
-    time.sleep(0.5)
+    click_handed_on(*free)
     order = list(scene_windows())
     if order.index(modal) > order.index(blocked):
         fail(f'"{modal}" still over "{blocked}" after a click on "{blocked}", not {order}')
@@ -152,19 +171,19 @@ def transient_for(window_id):
     return int(match.group(1), 16) if match else None
 
 
-def asks_for(window_id, title, place=None, centred=False):
-    """The window asks the window manager for its design place, or to be centred on the
-    screen, as far as its frame is known (weston's window manager tells none)."""
+# The test window centred on weston's 1024x768 output: weston's window manager tells no frame,
+# so the 710x300 client is the whole window, at 157,234.
+CENTRED_TEST_WINDOW = (157, 234)
+
+
+def asks_for(window_id, title, place):
+    """The window asks the window manager for its design place, or the centred one."""
     hints = xprop(window_id, "WM_NORMAL_HINTS")
     location = re.search(r"user specified location: (-?\d+), (-?\d+)", hints)
     size = re.search(r"user specified size: (\d+) by (\d+)", hints)
     if not location or not size:
         fail(f'"{title}" to ask for a place and a size: {hints}')
     asked = tuple(map(int, location.groups()))
-    if centred:
-        root = subprocess.run(["xwininfo", "-root"], capture_output=True, text=True).stdout
-        screen = [int(re.search(rf"{d}: (\d+)", root).group(1)) for d in ("Width", "Height")]
-        place = tuple((s - int(n)) // 2 for s, n in zip(screen, size.groups()))
     if asked != place:
         fail(f'"{title}" to ask for {place}, not {asked}')
     print(f'"{title}" asks for {place[0]}, {place[1]}')
@@ -174,16 +193,16 @@ def x11_case():
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW))
     title_id = wait_for(f'"{TITLE_WINDOW}" as a window of Xwayland', lambda: x_window(TITLE_WINDOW))
     print(f'"{TITLE_WINDOW}" is X window {title_id:#x}')
-    asks_for(title_id, TITLE_WINDOW, place=(235, 138))
+    asks_for(title_id, TITLE_WINDOW, (235, 138))
 
     # Focus starts on "Выход": Tab to "Начать", Enter starts the test.
     key("Tab", "Return")
-    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW))
+    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW_NAME))
     test_id = wait_for(f'"{TEST_WINDOW}" as a window of Xwayland', lambda: x_window(TEST_WINDOW))
     if transient_for(test_id) != title_id:
         fail(f'"{TEST_WINDOW}" transient for {title_id:#x}: {xprop(test_id, "WM_TRANSIENT_FOR")}')
     print(f'"{TEST_WINDOW}" {test_id:#x} is transient for "{TITLE_WINDOW}" {title_id:#x}')
-    asks_for(test_id, TEST_WINDOW, centred=True)
+    asks_for(test_id, TEST_WINDOW, CENTRED_TEST_WINDOW)
     stays_over(TITLE_WINDOW, TEST_WINDOW)
 
     # Twelve right, four wrong, four left empty: 12 points.
@@ -199,9 +218,9 @@ def x11_case():
         fail(f'"{RESULTS_WINDOW}" transient for {test_id:#x}: '
              f'{xprop(results_id, "WM_TRANSIENT_FOR")}')
     print(f'"{RESULTS_WINDOW}" {results_id:#x} is transient for "{TEST_WINDOW}" {test_id:#x}')
-    asks_for(results_id, RESULTS_WINDOW, place=(181, 150))
+    asks_for(results_id, RESULTS_WINDOW, (181, 150))
     key("Return")
-    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
+    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW_NAME) is None)
     press("Выход", title)
 
 
@@ -252,7 +271,7 @@ def parents(log):
 def wayland_case(log, pid):
     title = wait_for(f'the window "{TITLE_WINDOW}"', lambda: window(TITLE_WINDOW))
     press("Начать", title)
-    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW))
+    test = wait_for(f'the window "{TEST_WINDOW}"', lambda: window(TEST_WINDOW_NAME))
     test_window_placed("after \"Начать\"")
     stays_over(TITLE_WINDOW, TEST_WINDOW)
     pages = [(n, RIGHT[n - 1]) for n in range(1, 7)]
@@ -299,11 +318,16 @@ def wayland_case(log, pid):
             fail(f'the title bar of "{TITLE_WINDOW}" free to click: weston put '
                  f'"{above(TITLE_WINDOW, buttons_right, y + 15)}" over it')
     click(x + w - 17, y + 15)
-    time.sleep(1)
-    if not running(pid) or TITLE_WINDOW not in scene_windows():
-        fail(f'the program and "{TITLE_WINDOW}" still there after its close box during the test')
+    # The minimise clicked next reaches the program after the close box and is answered only
+    # by a program still running with the window still there: once it is minimised, the close
+    # box has had its moment. The window back at the end of the test shows it was not closed.
+    before = open(log, errors="replace").read().count("set_minimized()")
     click(x + w - 63, y + 15)
-    wait_for(f'"{TITLE_WINDOW}" minimised', lambda: TITLE_WINDOW not in scene_windows())
+    wait_for(f'"{TITLE_WINDOW}" minimised after its close box', lambda: open(
+        log, errors="replace").read().count("set_minimized()") > before and
+        TITLE_WINDOW not in scene_windows())
+    if not running(pid):
+        fail(f'the program still running after the close box of "{TITLE_WINDOW}" during the test')
     test_window_placed(f'after minimising "{TITLE_WINDOW}"')
     print(f'"{TITLE_WINDOW}": its close box blocked, minimised during the test')
 
@@ -311,7 +335,7 @@ def wayland_case(log, pid):
     key("Escape")
     results = results_read(10, "Удовлетворительно")
     press("Закрыть", results)
-    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW) is None)
+    wait_for(f'"{TEST_WINDOW}" gone', lambda: window(TEST_WINDOW_NAME) is None)
     wait_for(f'"{TITLE_WINDOW}" back on the screen when the test has ended',
              lambda: TITLE_WINDOW in scene_windows())
 

@@ -39,9 +39,10 @@ xsession_start()
     mkdir "$xsession_dir/config"
     XDG_CONFIG_HOME="$xsession_dir/config" openbox --sm-disable >"$xsession_dir/openbox.log" 2>&1 &
     xsession_pids+=($!)
-    if ! poll 10 xsession_wm_ready; then
+    if ! poll 30 xsession_wm_ready; then
         echo "openbox did not start:" >&2
         cat "$xsession_dir/openbox.log" >&2
+        xvfb_failed "$xsession_dir" >&2
         return 1
     fi
 }

@@ -188,19 +188,17 @@ for n in $(seq 2 20); do
 done
 click "$test_window" "${result_button[@]}"
 expect_results 20 "Отлично"
-# Esc on the results window does nothing: the window has no cancel button.
-press Escape
-sleep 1
-shown "$results_window" || fail "\"$results_window\" still there after Esc"
 click "$results_window" "${close_button[@]}"
 back_at_title
 
-# With keys: space on "Начать" (it has the focus), no answer, Esc, Enter on "Закрыть".
+# With keys: space on "Начать" (it has the focus), no answer, Esc, then Esc and Enter on
+# "Закрыть". The second Esc does nothing, as the results window has no cancel button: had it
+# closed the results, the Enter after it would go to the test window, which would stay.
 press space
 expect "\"$test_window\" after space on \"Начать\"" xsession_active "$test_window"
 press Escape
 expect_results 0 "Повторите тему"
-press Return
+press Escape Return
 back_at_title
 
 close_box "$title_window"

@@ -33,6 +33,20 @@ void Click(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+QList<QWidget*> ShownWindows()
+{
+    QList<QWidget*> shown;
+    for (formlib::TForm* form : WindowSet()) {
+        if (form->isVisible())
+            shown << form;
+    }
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && !shown.contains(widget))
+            shown << widget;
+    }
+    return shown;
+}
+
 void WhileModal(formlib::TForm* form, const std::function<void()>& open,
                 const std::function<void()>& inside)
 {
@@ -52,10 +66,10 @@ void WhileModal(formlib::TForm* form, const std::function<void()>& open,
         // Not qWaitForWindowActive: Qt counts a modal form as active while the window it is
         // tied to is.
         ran = form->Visible() &&
-              QTest::qWaitFor([form] { return QApplication::activeWindow() == form; });
+              QTest::qWaitFor([form] { return QApplication::activeWindow() == form; }, 30000);
         if (ran)
             inside();
-        watchdog.start(5000);
+        watchdog.start(30000);
     });
     step.start(0);
     open();

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -85,8 +87,9 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("title") << static_cast<formlib::TForm*>(Form1) << QAccessible::Window
                                << "Тест по химии КСОШ №3";
+        // The caption shown is the teacher's name; the name heard says what the window is.
         QTest::newRow("test") << static_cast<formlib::TForm*>(U_Test) << QAccessible::Dialog
-                              << "Тальмина Р.А.";
+                              << "Тест по химии, 20 вопросов. Тальмина Р.А.";
         // A dialog while it is shown modally; see results().
         QTest::newRow("results") << static_cast<formlib::TForm*>(U_Res) << QAccessible::Window
                                  << "Результат";
@@ -103,6 +106,28 @@ private slots:
         QCOMPARE(window->parent()->role(), QAccessible::Application);
     }
 
+    // The captions the windows show stay as they are, whatever a screen reader hears.
+    void captionsShownStay()
+    {
+        QCOMPARE(U_Test->windowTitle(), QString("Тальмина Р.А."));
+        QCOMPARE(U_Test->PageControl1->tabBar()->tabText(19), QString("B 20"));
+        QCOMPARE(Form1->windowTitle(), QString("Тест по химии КСОШ №3"));
+    }
+
+    // Opening, the title window tells what its labels and its panel show, in reading order.
+    void titleWindowDescribesItself()
+    {
+        const QString description = Accessible(Form1)->text(QAccessible::Description);
+        int at = 0;
+        for (const char* part : {"Электронный тест по химии", "Периодическая система",
+                                 "химических элементов", "Д.И.Менделеева", "Тальминой Р.А.",
+                                 "Кедровская средне общеобразовательная школа №3"}) {
+            const int found = int(description.indexOf(QString::fromUtf8(part), at));
+            QVERIFY2(found >= 0, part);
+            at = found;
+        }
+    }
+
     void titlePanelIsText()
     {
         QAccessibleInterface* panel = Find(Accessible(Form1), QAccessible::StaticText,
@@ -114,7 +139,8 @@ private slots:
     void titlePictureIsDescribed()
     {
         const QString description = "Модель атома натрия над периодической таблицей";
-        QAccessibleInterface* picture = Find(Accessible(Form1), QAccessible::Graphic, QString());
+        QAccessibleInterface* picture =
+            Find(Accessible(Form1), QAccessible::Graphic, "Модель атома натрия");
         QVERIFY(picture);
         QCOMPARE(picture->object(), Form1->Image1);
         QCOMPARE(picture->text(QAccessible::Description), description);
@@ -132,9 +158,10 @@ private slots:
             QTest::addRow("page %d", n) << n;
     }
 
-    // Each page is its tab in the strip, named by its caption and described by its question;
-    // its choice group is named by the question, which labels it, and each choice has its own
-    // name and its place among the four, with no second label.
+    // Each page is its tab in the strip, named by its caption in Cyrillic letters and its
+    // place among the twenty, and described by its question and then its choices with what is
+    // chosen; its choice group is named by the question, which labels it, and each choice has
+    // its own name and its place among the four, with no second label.
     void pages()
     {
         QFETCH(int, question);
@@ -143,13 +170,15 @@ private slots:
         QAccessibleInterface* page = tabs->child(i);
         QCOMPARE(page->object(), U_Test->TabSheet[i]);
         QCOMPARE(page->role(), QAccessible::PageTab);
-        QCOMPARE(page->text(QAccessible::Name), U_Test->TabSheet[i]->Caption());
+        QCOMPARE(page->text(QAccessible::Name), QString("В %1, %1 из 20").arg(question));
 
         const QString text = U_Test->Label[i]->Caption();
-        QCOMPARE(page->text(QAccessible::Description), text);
+        const QString choices = "Ответы: " + U_Test->RadioGroup[i]->Items().join(", ");
+        QCOMPARE(page->text(QAccessible::Description),
+                 text + "\n" + choices + "; ничего не выбрано");
         QVERIFY(Find(page, QAccessible::StaticText, text));
         QCOMPARE(LabelFor(U_Test->Label[i]), U_Test->RadioGroup[i]);
-        QAccessibleInterface* group = Find(page, QAccessible::Grouping, text);
+        QAccessibleInterface* group = Find(page, QAccessible::Grouping, text + " " + choices);
         QVERIFY2(group, "no choice group on the page named by its question");
         QCOMPARE(group->object(), U_Test->RadioGroup[i]);
         QCOMPARE(group->childCount(), quiz::ChoiceCount);
@@ -167,7 +196,7 @@ private slots:
     void testWindowTellsTheKeys()
     {
         const QString description = Accessible(U_Test)->text(QAccessible::Description);
-        for (const char* key : {"1 до 4", "стрелки", "пробел", "Ctrl+Tab", "Ctrl+Shift+Tab", "Esc"})
+        for (const char* key : {"1 до 4", "стрелки", "Ctrl+Tab", "Ctrl+Shift+Tab", "Esc"})
             QVERIFY2(description.contains(QString::fromUtf8(key)), key);
         QVERIFY(U_Test->toolTip().isEmpty());
     }
@@ -183,11 +212,11 @@ private slots:
                 pupil::Press(Qt::Key_1);
                 pupil::Press(Qt::Key_Tab, Qt::ShiftModifier);
                 QCOMPARE(QApplication::focusWidget(), U_Test->PageControl1->tabBar());
-                QAccessibleInterface* tab =
-                    Accessible(U_Test->PageControl1->tabBar())->focusChild();
-                QVERIFY(tab);
-                QCOMPARE(tab->object(), U_Test->TabSheet[0]);
-                QVERIFY(tab->state().focused);
+                QAccessibleInterface* strip = Accessible(U_Test->PageControl1->tabBar());
+                QVERIFY(strip->state().focused);
+                QCOMPARE(strip->text(QAccessible::Name), QString("В 1, 1 из 20"));
+                QVERIFY(!strip->child(0)->state().focused);
+                QVERIFY(!Accessible(U_Test->PageControl1)->state().focused);
                 pupil::Press(Qt::Key_Tab);
                 QAccessibleInterface* focus = Accessible(U_Test)->focusChild();
                 QVERIFY(focus);
@@ -198,7 +227,8 @@ private slots:
                 QVERIFY(focus->state().focused);
                 QVERIFY(focus->state().checked);
                 QCOMPARE(focus->parent()->text(QAccessible::Name),
-                         QString("Символ химического элемента калия:"));
+                         QString("Символ химического элемента калия: Ответы: K, Ca, Kr, Cd"));
+                QCOMPARE(focus->parent()->text(QAccessible::Description), QString("выбрано: K"));
                 U_Test->Close();
             });
     }
@@ -228,15 +258,40 @@ private slots:
         QCOMPARE(description, QString("Ваш балл 1\nПовторите тему"));
     }
 
-    // Qt's own names of its parts come in Russian: the tab strip's scroll arrows.
+    void helpIsTheDescription_data()
+    {
+        QTest::addColumn<formlib::TForm*>("form");
+        QTest::newRow("title") << static_cast<formlib::TForm*>(Form1);
+        QTest::newRow("test") << static_cast<formlib::TForm*>(U_Test);
+        QTest::newRow("results") << static_cast<formlib::TForm*>(U_Res);
+    }
+
+    // Everything described gives its description as its help text too, for the screen readers
+    // on Windows that read only the one: the keys, the pages, the groups, the choices' places,
+    // the picture.
+    void helpIsTheDescription()
+    {
+        QFETCH(formlib::TForm*, form);
+        int described = 0;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* face) {
+            const QString description = face->text(QAccessible::Description);
+            if (!description.isEmpty())
+                ++described;
+            QCOMPARE(face->text(QAccessible::Help), description);
+            for (int i = 0; i < face->childCount(); ++i)
+                walk(face->child(i));
+        };
+        walk(Accessible(form));
+        QVERIFY(described > 0 || form == U_Res);
+    }
+
+    // Qt's own names of its parts come in Russian: the tab strip's scroll arrows (children of
+    // the strip only while they show).
     void qtNamesInRussian()
     {
         QStringList arrows;
-        QAccessibleInterface* tabs = Accessible(U_Test->PageControl1->tabBar());
-        for (int i = 0; i < tabs->childCount(); ++i) {
-            if (tabs->child(i)->role() == QAccessible::Button)
-                arrows << tabs->child(i)->text(QAccessible::Name);
-        }
+        for (QToolButton* arrow : U_Test->PageControl1->tabBar()->findChildren<QToolButton*>())
+            arrows << Accessible(arrow)->text(QAccessible::Name);
         QCOMPARE(arrows, QStringList({"Прокрутить влево", "Прокрутить вправо"}));
     }
 };

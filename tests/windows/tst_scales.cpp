@@ -6,6 +6,7 @@
 // each row starts this program again with the factor set, and the run reports the client it got.
 #include "formlib/form/tform.h"
 #include "pupil.h"
+#include "windowmanager.h"
 #include "windows/P_Titul.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 namespace {
 
 const char* const ReportVariable = "CHEMTEST_REPORT_TITLE_CLIENT";
+// A loaded machine may take seconds for what takes milliseconds alone.
+constexpr int DeadlineMs = 30000;
 // The title window's stored outer size.
 const QSize StoredOuter(564, 410);
 
@@ -32,10 +35,13 @@ int Report(int argc, char* argv[])
     QApplication app(argc, argv);
     pupil::StartProgram();
     Form1->Show();
-    if (!QTest::qWaitForWindowExposed(Form1) ||
-        !QTest::qWaitFor([] { return Form1->frameGeometry().size() != Form1->size(); }))
+    if (!QTest::qWaitForWindowExposed(Form1, DeadlineMs) ||
+        !QTest::qWaitFor([] { return Form1->frameGeometry().size() != Form1->size(); }, DeadlineMs))
         return 1;
-    QCoreApplication::processEvents();
+    // Once the frame is known the form asks for its client size; a window manager grants it
+    // in its own time, and may send older sizes first.
+    if (QGuiApplication::platformName() == "xcb" && !windowmanager::CaughtUp(Form1))
+        return 1;
     const double scale = Form1->devicePixelRatioF();
     const QSize frame = Form1->frameGeometry().size() - Form1->size();
     std::printf("%g %d %d %g %g\n", scale, frame.width(), frame.height(), Form1->width() * scale,
@@ -53,7 +59,7 @@ Shown RunAt(const QString& scale)
     run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     run.start(QCoreApplication::applicationFilePath(), {});
     Shown shown;
-    if (!run.waitForFinished(30000) || run.exitStatus() != QProcess::NormalExit ||
+    if (!run.waitForFinished(3 * DeadlineMs) || run.exitStatus() != QProcess::NormalExit ||
         run.exitCode() != 0)
         return shown;
     const QStringList figures = QString::fromLatin1(run.readAllStandardOutput()).split(u' ');

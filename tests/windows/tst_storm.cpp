@@ -18,6 +18,7 @@
 #include "windows/P_Res.h"
 #include "windows/P_Test.h"
 #include "windows/P_Titul.h"
+#include "windows/windowset.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -43,16 +44,29 @@ quint64 Setting(const char* name, quint64 fallback)
     return ok ? value : fallback;
 }
 
-QString GradeOf(int score)
-{
-    if (score >= 19)
-        return "Отлично";
-    if (score >= 15)
-        return "Хорошо";
-    if (score >= 7)
-        return "Удовлетворительно";
-    return "Повторите тему";
-}
+// The grade word for each score from 0 to 20, as the design gives them.
+const char* const GradeFor[] = {"Повторите тему",
+                                "Повторите тему",
+                                "Повторите тему",
+                                "Повторите тему",
+                                "Повторите тему",
+                                "Повторите тему",
+                                "Повторите тему",
+                                "Удовлетворительно",
+                                "Удовлетворительно",
+                                "Удовлетворительно",
+                                "Удовлетворительно",
+                                "Удовлетворительно",
+                                "Удовлетворительно",
+                                "Удовлетворительно",
+                                "Удовлетворительно",
+                                "Хорошо",
+                                "Хорошо",
+                                "Хорошо",
+                                "Хорошо",
+                                "Отлично",
+                                "Отлично"};
+static_assert(std::size(GradeFor) == quiz::QuestionCount + 1);
 
 QString KeyName(int key, Qt::KeyboardModifiers modifiers)
 {
@@ -100,7 +114,11 @@ protected:
     }
 
 private:
-    static QList<QWidget*> Forms() { return {Form1, U_Test, U_Res}; }
+    static QList<QWidget*> Forms()
+    {
+        const QList<formlib::TForm*> set = WindowSet();
+        return {set.begin(), set.end()};
+    }
 
     // The results window has just opened: it must show the points of the choices on screen.
     void ResultShown()
@@ -121,17 +139,23 @@ private:
                        .arg(score));
         else if (int(LastScore) != score)
             Breach(QString("LastScore is %1 for %2 right choices").arg(LastScore).arg(score));
-        else if (U_Res->Label2->text() != GradeOf(score))
+        else if (U_Res->Label2->text() != QString::fromUtf8(GradeFor[score]))
             Breach(QString("the grade for %1 reads \"%2\"").arg(score).arg(U_Res->Label2->text()));
     }
 
     void Check(const char* when)
     {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+            if (!widget->isVisible() || Forms().contains(widget))
+                continue;
+            if (auto* box = qobject_cast<QMessageBox*>(widget)) {
                 Breach(QString("an error reached the application object %1: %2")
                            .arg(when, box->text()));
                 box->done(0);
+            } else {
+                Breach(QString("a window not of the program's set is shown %1: %2 \"%3\"")
+                           .arg(when, widget->metaObject()->className(), widget->windowTitle()));
+                widget->hide();
             }
         }
         if (U_Res->isVisible() && !U_Test->isVisible())

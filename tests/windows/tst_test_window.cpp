@@ -170,14 +170,15 @@ private slots:
     // Must run first: only the first showing is centred.
     void firstShowingIsCentredThenStaysWhereMoved()
     {
-        QPoint centred;
+        // The offscreen platform's screen is 800x800 and its frame 2 pixels on each side, so
+        // the 710x300 client makes a 714x304 window, centred at 43,248.
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+        const QPoint centred(43, 248);
         const QPoint moved(17, 29);
         pupil::WhileModal(
             U_Test, [] { pupil::Click(Form1->Button2); },
             [&] {
-                const QRect screen = QGuiApplication::primaryScreen()->geometry();
-                centred = {std::max(0, (screen.width() - U_Test->Width()) / 2),
-                           std::max(0, (screen.height() - U_Test->Height()) / 2)};
+                QCOMPARE(QSize(U_Test->Width(), U_Test->Height()), QSize(714, 304));
                 QCOMPARE(QPoint(U_Test->Left(), U_Test->Top()), centred);
                 QCOMPARE(QSize(U_Test->ClientWidth(), U_Test->ClientHeight()), QSize(710, 300));
                 QCOMPARE(U_Test->ActiveControl(), U_Test->PageControl1);
@@ -275,8 +276,7 @@ private slots:
         QCOMPARE(result.score, QString("Ваш балл 0"));
         QCOMPARE(result.grade, QString("Повторите тему"));
         QCOMPARE(int(LastScore), 0);
-        QVERIFY(!U_Res->Visible());
-        QVERIFY(!U_Test->Visible());
+        QCOMPARE(pupil::ShownWindows(), QList<QWidget*>{Form1});
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QCOMPARE(QApplication::focusWidget(), Form1->Button2);
     }
@@ -354,7 +354,7 @@ private slots:
             });
         disconnect(watch);
         QVERIFY(!resultsShown);
-        QVERIFY(!U_Test->Visible());
+        QCOMPARE(pupil::ShownWindows(), QList<QWidget*>{Form1});
         QCOMPARE(int(LastScore), 1);
         QCOMPARE(U_Res->Label1->Caption(), scoreLine);
     }
@@ -411,6 +411,93 @@ private slots:
                 ClickChoice(7, 3);
                 pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
                 QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[7]);
+                U_Test->Close();
+            });
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages wherever the focus is in the test window.
+    void ctrlTabFromAnywhere_data()
+    {
+        QTest::addColumn<Action>("place");
+        QTest::newRow("tab strip") << Action([] { Tabs()->setFocus(); });
+        QTest::newRow("result button") << Action([] { U_Test->OKBtn->setFocus(); });
+        QTest::newRow("group, nothing chosen") << Action([] { U_Test->RadioGroup[0]->setFocus(); });
+        QTest::newRow("chosen choice") << Action([] { ClickChoice(1, 2); });
+    }
+
+    void ctrlTabFromAnywhere()
+    {
+        QFETCH(Action, place);
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                place();
+                pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
+                QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[1]);
+                // From outside the pages the focus comes to them, where the page is heard.
+                QVERIFY(U_Test->PageControl1->isAncestorOf(QApplication::focusWidget()));
+                pupil::Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                pupil::Press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+                QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[19]);
+                U_Test->Close();
+            });
+    }
+
+    // A test ended by a click on «Результат» leaves the focus there for the next one; Ctrl+Tab
+    // still turns to page 2, so the digit that follows answers page 2.
+    void ctrlTabAfterResultClickedAnswersPageTwo()
+    {
+        TakeTest(Nothing, PressResult);
+        const Result result = TakeTest(
+            [] {
+                QCOMPARE(QApplication::focusWidget(), U_Test->OKBtn);
+                pupil::Press(Qt::Key_Tab, Qt::ControlModifier);
+                pupil::Press(Qt::Key(Qt::Key_1 + RightChoice[1]));
+            },
+            [] { pupil::Press(Qt::Key_Escape); });
+        QCOMPARE(result.score, QString("Ваш балл 1"));
+        QCOMPARE(U_Test->RadioGroup[1]->ItemIndex(), RightChoice[1]);
+    }
+
+    // The arrows choose on the front page wherever the focus is, one rule for all four on an
+    // answered page and an unanswered one: Down and Right the next choice, Up and Left the
+    // previous one, round the ends; the focus goes to the choice chosen.
+    void arrowsChooseAnywhere_data()
+    {
+        QTest::addColumn<Action>("place");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("chosen");
+        const Action strip([] { Tabs()->setFocus(); });
+        const Action result([] { U_Test->OKBtn->setFocus(); });
+        const Action third([] { pupil::Press(Qt::Key_3); });
+        const Action last([] { pupil::Press(Qt::Key_4); });
+        QTest::newRow("strip, down") << strip << int(Qt::Key_Down) << 0;
+        QTest::newRow("strip, right") << strip << int(Qt::Key_Right) << 0;
+        QTest::newRow("strip, up") << strip << int(Qt::Key_Up) << 3;
+        QTest::newRow("strip, left") << strip << int(Qt::Key_Left) << 3;
+        QTest::newRow("result button, down") << result << int(Qt::Key_Down) << 0;
+        QTest::newRow("third chosen, down") << third << int(Qt::Key_Down) << 3;
+        QTest::newRow("third chosen, right") << third << int(Qt::Key_Right) << 3;
+        QTest::newRow("third chosen, up") << third << int(Qt::Key_Up) << 1;
+        QTest::newRow("third chosen, left") << third << int(Qt::Key_Left) << 1;
+        QTest::newRow("last chosen, down round") << last << int(Qt::Key_Down) << 0;
+    }
+
+    void arrowsChooseAnywhere()
+    {
+        QFETCH(Action, place);
+        QFETCH(int, key);
+        QFETCH(int, chosen);
+        pupil::WhileModal(
+            U_Test, [] { pupil::Click(Form1->Button2); },
+            [&] {
+                ShowPage(6);
+                place();
+                pupil::Press(Qt::Key(key));
+                for (int n = 1; n <= quiz::QuestionCount; ++n)
+                    QCOMPARE(U_Test->RadioGroup[n - 1]->ItemIndex(), n == 6 ? chosen : -1);
+                QCOMPARE(QApplication::focusWidget(), U_Test->RadioGroup[5]->ItemButton(chosen));
+                QCOMPARE(U_Test->PageControl1->ActivePage(), U_Test->TabSheet[5]);
                 U_Test->Close();
             });
     }

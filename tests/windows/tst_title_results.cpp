@@ -91,9 +91,7 @@ private slots:
         QTimer::singleShot(0, Form1, [&] {
             QVERIFY(QTest::qWaitForWindowActive(Form1));
             checked = true;
-            QVERIFY(Form1->Visible());
-            QVERIFY(!U_Test->Visible());
-            QVERIFY(!U_Res->Visible());
+            QCOMPARE(pupil::ShownWindows(), QList<QWidget*>{Form1});
             QCOMPARE(QApplication::focusWidget(), Form1->Button1);
             leave();
         });

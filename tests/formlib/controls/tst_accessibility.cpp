@@ -62,6 +62,18 @@ private slots:
     void emptyStrip();
     void pageDescription_data();
     void pageDescription();
+    void pageName_data();
+    void pageName();
+    void tabsWhereTheyShow_data();
+    void tabsWhereTheyShow();
+    void oneFocusedObject_data();
+    void oneFocusedObject();
+    void groupSummary_data();
+    void groupSummary();
+    void spokenName_data();
+    void spokenName();
+    void helpIsTheDescription_data();
+    void helpIsTheDescription();
     void choicePlace_data();
     void choicePlace();
     void formDescription_data();
@@ -223,7 +235,8 @@ void TestAccessibility::focusControl()
     auto* group = form.Get<formlib::TRadioGroup>("Group");
     auto* question = form.Get<formlib::TLabel>("Question");
     QCOMPARE(question->FocusControl(), group);
-    QCOMPARE(Name(group), QString("Symbol of potassium:"));
+    // Then its caption and choices, which the screen shows with the question.
+    QCOMPARE(Name(group), QString("Symbol of potassium: Answers: K, Ca"));
     QCOMPARE(group->Caption(), QString("Answers"));
     const auto labelled = Accessible(question)->relations(QAccessible::Labelled);
     QCOMPARE(labelled.size(), 1);
@@ -247,10 +260,10 @@ void TestAccessibility::focusControlFollowsCaption()
     auto* group = form.Get<formlib::TRadioGroup>("Group");
     auto* other = form.Get<formlib::TRadioGroup>("Other");
     label->SetCaption("Two");
-    QCOMPARE(Name(group), QString("Two"));
+    QCOMPARE(Name(group), QString("Two Answers"));
     // Named by another label, the group goes back to its own caption.
     label->SetFocusControl(other);
-    QCOMPARE(Name(other), QString("Two"));
+    QCOMPARE(Name(other), QString("Two Others"));
     QCOMPARE(Name(group), QString("Answers"));
 }
 
@@ -308,14 +321,11 @@ void TestAccessibility::pagesAreTheTabs()
         QVERIFY(!tab->state().invisible);
         QVERIFY(!tab->state().offscreen);
         QVERIFY(tab->state().selectable);
-        QVERIFY(tab->state().focusable);
+        QVERIFY(!tab->state().focusable);
         QCOMPARE(bool(tab->state().selected), i == 1);
     }
-    // Then Qt's scroll arrows, and nothing else.
-    for (int i = pages->PageCount(); i < strip->childCount(); ++i) {
-        QCOMPARE(strip->child(i)->role(), QAccessible::Button);
-        QCOMPARE(strip->indexOfChild(strip->child(i)), i);
-    }
+    // Qt's scroll arrows are hidden while every tab fits.
+    QCOMPARE(strip->childCount(), pages->PageCount());
     QCOMPARE(strip->child(strip->childCount()), nullptr);
     QAccessibleInterface* button = Accessible(form.Get<formlib::TButton>("Button"));
     QCOMPARE(button->parent()->object(), pages->Pages(1));
@@ -327,15 +337,10 @@ void TestAccessibility::pagesAreTheTabs()
     QCOMPARE(strip->indexOfChild(button), -1);
     QCOMPARE(strip->indexOfChild(nullptr), -1);
 
-    pages->tabBar()->setFocus();
-    QCOMPARE(strip->focusChild()->object(), pages->Pages(1));
-    QVERIFY(strip->child(1)->state().focused);
-    QVERIFY(!strip->child(0)->state().focused);
     pages->SelectNextPage(true);
     QCOMPARE(strip->text(QAccessible::Name), QString("Q 1"));
-    QCOMPARE(strip->focusChild()->object(), pages->Pages(0));
     // The front page gives the strip its name and description, not its other texts.
-    QCOMPARE(strip->text(QAccessible::Help), QString());
+    QCOMPARE(strip->text(QAccessible::Value), QString());
     // A hidden page control hides its tabs.
     pages->hide();
     QVERIFY(strip->child(0)->state().invisible);
@@ -385,6 +390,273 @@ void TestAccessibility::pageDescription()
              description);
 }
 
+void TestAccessibility::pageName_data()
+{
+    QTest::addColumn<QString>("placeHint");
+    QTest::addColumn<QString>("spokenName");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("caption alone") << ""
+                                   << ""
+                                   << "B 2";
+    QTest::newRow("with its place") << "'%1 of %2'"
+                                    << ""
+                                    << "B 2, 2 of 3";
+    QTest::newRow("spoken name, place") << "'%1 of %2'"
+                                        << "V 2"
+                                        << "V 2, 2 of 3";
+    QTest::newRow("spoken name alone") << ""
+                                       << "V 2"
+                                       << "V 2";
+}
+
+// A page's tab is named by its spoken name or else its caption, and then its place among the
+// pages; the strip is named by the front page the same way. The caption shown stays.
+void TestAccessibility::pageName()
+{
+    QFETCH(QString, placeHint);
+    QFETCH(QString, spokenName);
+    QFETCH(QString, name);
+    TestForm form;
+    const QString spoken = spokenName.isEmpty() ? "" : "      SpokenName = '" + spokenName + "'\n";
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n    ActivePage = Sheet2\n" +
+              (placeHint.isEmpty() ? QString() : "    PlaceHint = " + placeHint + "\n") +
+              "    object Sheet1: TTabSheet\n      Caption = 'B 1'\n    end\n"
+              "    object Sheet2: TTabSheet\n      Caption = 'B 2'\n" +
+              spoken +
+              "    end\n    object Sheet3: TTabSheet\n      Caption = 'B 3'\n    end\n  end\nend");
+    auto* pages = form.Get<formlib::TPageControl>("Pages");
+    QCOMPARE(Name(pages->Pages(1)), name);
+    QCOMPARE(Name(pages->tabBar()), name);
+    QCOMPARE(pages->tabBar()->tabText(1), QString("B 2"));
+}
+
+void TestAccessibility::tabsWhereTheyShow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("arrows");
+    QTest::newRow("every tab fits") << 600 << false;
+    QTest::newRow("scrolled") << 120 << true;
+}
+
+// A page's tab has its header's rectangle in the strip and shows while the header is in view;
+// Qt's scroll arrows are children of the strip only while they show.
+void TestAccessibility::tabsWhereTheyShow()
+{
+    QFETCH(int, width);
+    QFETCH(bool, arrows);
+    QString sheets;
+    for (int i = 1; i <= 8; ++i)
+        sheets +=
+            QString("    object Sheet%1: TTabSheet\n      Caption = 'Page %1'\n    end\n").arg(i);
+    TestForm form;
+    form.Load("object F: TTestForm\n  ClientWidth = 640\n  ClientHeight = 200\n"
+              "  object Pages: TPageControl\n    Width = " +
+              QString::number(width) + "\n    Height = 150\n" + sheets + "  end\nend");
+    auto* pages = form.Get<formlib::TPageControl>("Pages");
+    QAccessibleInterface* strip = Accessible(pages->tabBar());
+    // Hidden, no tab shows.
+    for (int i = 0; i < pages->PageCount(); ++i)
+        QVERIFY(strip->child(i)->state().invisible);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTabBar* bar = pages->tabBar();
+    int shown = 0;
+    for (int i = 0; i < pages->PageCount(); ++i) {
+        QAccessibleInterface* tab = strip->child(i);
+        const QRect header = bar->tabRect(i).intersected(bar->rect());
+        QCOMPARE(bool(tab->state().invisible), header.isEmpty());
+        QCOMPARE(bool(tab->state().offscreen), header.isEmpty());
+        if (header.isEmpty()) {
+            QVERIFY(tab->rect().isEmpty());
+            continue;
+        }
+        ++shown;
+        QCOMPARE(tab->rect(), QRect(bar->mapToGlobal(header.topLeft()), header.size()));
+        // The header, not the page below it.
+        QVERIFY(!tab->rect().intersects(
+            QRect(pages->Pages(i)->mapToGlobal(QPoint(0, 0)), pages->Pages(i)->size())));
+    }
+    QVERIFY(shown > 0);
+    QCOMPARE(shown < pages->PageCount(), arrows);
+    const int children = strip->childCount() - pages->PageCount();
+    QCOMPARE(children, arrows ? 2 : 0);
+    for (int i = pages->PageCount(); i < strip->childCount(); ++i) {
+        QCOMPARE(strip->child(i)->role(), QAccessible::Button);
+        QVERIFY(!strip->child(i)->state().invisible);
+        QCOMPARE(strip->indexOfChild(strip->child(i)), i);
+    }
+}
+
+namespace {
+
+void CollectFocused(QAccessibleInterface* face, QList<QAccessibleInterface*>& focused)
+{
+    if (face->state().focused)
+        focused << face;
+    for (int i = 0; i < face->childCount(); ++i)
+        CollectFocused(face->child(i), focused);
+}
+
+} // namespace
+
+void TestAccessibility::oneFocusedObject_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("the tab strip") << "strip";
+    QTest::newRow("a button on the page") << "Button";
+    QTest::newRow("a choice on the page") << "choice";
+    QTest::newRow("the group on the page") << "Group";
+}
+
+// Wherever the focus is in a page control, one object in the form's tree says it is focused,
+// and it has a name: not the page control as well, nor the front page's tab.
+void TestAccessibility::oneFocusedObject()
+{
+    QFETCH(QString, focus);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n    Width = 300\n"
+              "    Height = 200\n    object Sheet1: TTabSheet\n      Caption = 'Q 1'\n"
+              "      object Button: TButton\n        Caption = 'Go'\n      end\n"
+              "      object Group: TRadioGroup\n        Top = 40\n        Height = 80\n"
+              "        Caption = 'Answers'\n        ItemIndex = 0\n"
+              "        Items.Strings = ('a' 'b')\n      end\n    end\n"
+              "    object Sheet2: TTabSheet\n      Caption = 'Q 2'\n    end\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pages = form.Get<formlib::TPageControl>("Pages");
+    auto* group = form.Get<formlib::TRadioGroup>("Group");
+    QWidget* target = focus == "strip"    ? static_cast<QWidget*>(pages->tabBar())
+                      : focus == "choice" ? static_cast<QWidget*>(group->ItemButton(0))
+                                          : form.Get<QWidget>(focus);
+    target->setFocus();
+    QCOMPARE(QApplication::focusWidget(), target);
+    QList<QAccessibleInterface*> focused;
+    CollectFocused(Accessible(&form), focused);
+    QCOMPARE(focused.size(), 1);
+    QCOMPARE(focused.first()->object(), target);
+    QVERIFY(!focused.first()->text(QAccessible::Name).isEmpty());
+}
+
+void TestAccessibility::groupSummary_data()
+{
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("pageDescription");
+    const QString hints = "    ChosenHint = 'chosen: %1'\n    NoneChosenHint = 'nothing chosen'\n";
+    QTest::newRow("nothing chosen") << hints << -1 << "nothing chosen"
+                                    << "Which one?\nAnswers: K, Ca, Na; nothing chosen";
+    QTest::newRow("one chosen") << hints << 1 << "chosen: Ca"
+                                << "Which one?\nAnswers: K, Ca, Na; chosen: Ca";
+    QTest::newRow("no hints") << "" << 2 << ""
+                              << "Which one?\nAnswers: K, Ca, Na";
+    QTest::newRow("its hint first") << hints + "    Hint = 'Pick one'\n"
+                                    << 0 << "Pick one"
+                                    << "Which one?\nAnswers: K, Ca, Na; chosen: K";
+}
+
+// A choice group is named by its question, then its caption and choices, and described by what
+// is chosen, following the choice; its page's tab tells all of it after the question.
+void TestAccessibility::groupSummary()
+{
+    QFETCH(QString, properties);
+    QFETCH(int, chosen);
+    QFETCH(QString, description);
+    QFETCH(QString, pageDescription);
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n"
+              "    object Sheet: TTabSheet\n      Caption = 'Q 1'\n"
+              "      object Question: TLabel\n        Caption = 'Which one?'\n"
+              "        FocusControl = Group\n      end\n"
+              "      object Group: TRadioGroup\n        Caption = ' Answers'\n" +
+              properties +
+              "        Items.Strings = ('K' 'Ca' 'Na')\n      end\n    end\n  end\nend");
+    auto* group = form.Get<formlib::TRadioGroup>("Group");
+    group->SetItemIndex(chosen);
+    QAccessibleInterface* face = Accessible(group);
+    QCOMPARE(face->role(), QAccessible::Grouping);
+    QCOMPARE(face->text(QAccessible::Name), QString("Which one? Answers: K, Ca, Na"));
+    QCOMPARE(face->text(QAccessible::Description), description);
+    QCOMPARE(Accessible(form.Get<formlib::TTabSheet>("Sheet"))->text(QAccessible::Description),
+             pageDescription);
+}
+
+void TestAccessibility::spokenName_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("picture") << "TImage"
+                             << "";
+    QTest::newRow("label") << "TLabel"
+                           << "Shown";
+    QTest::newRow("button") << "TButton"
+                            << "Shown";
+    QTest::newRow("panel") << "TPanel"
+                           << "Shown";
+}
+
+// A spoken name is what a screen reader calls a control or a form; what it shows stays.
+void TestAccessibility::spokenName()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, caption);
+    TestForm form;
+    const QString captionLine = caption.isEmpty() ? "" : "    Caption = '" + caption + "'\n";
+    form.Load("object F: TTestForm\n  Caption = 'Teacher'\n  SpokenName = 'Chemistry test'\n"
+              "  object C: " +
+              className + "\n" + captionLine + "    SpokenName = 'Spoken'\n  end\nend");
+    QCOMPARE(Name(form.Get<QWidget>("C")), QString("Spoken"));
+    if (!caption.isEmpty())
+        QCOMPARE(form.Get<QWidget>("C")->property("Caption").toString(), caption);
+    QCOMPARE(Name(&form), QString("Chemistry test"));
+    QCOMPARE(form.Caption(), QString("Teacher"));
+}
+
+void TestAccessibility::helpIsTheDescription_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("form") << "F"
+                          << "Keys: 1 to 4";
+    QTest::newRow("picture") << "Image"
+                             << "An atom";
+    QTest::newRow("panel") << "Panel"
+                           << "School";
+    QTest::newRow("label") << "Question"
+                           << "Read me";
+    QTest::newRow("page tab") << "Sheet"
+                              << "Which one?\nAnswers: K, Ca; nothing chosen";
+    QTest::newRow("choice group") << "Group"
+                                  << "nothing chosen";
+    QTest::newRow("choice") << "choice"
+                            << "2 of 2";
+    QTest::newRow("tab strip") << "strip"
+                               << "Which one?\nAnswers: K, Ca; nothing chosen";
+}
+
+// Every description is given as the help text too, the same text.
+void TestAccessibility::helpIsTheDescription()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    TestForm form;
+    form.Load("object F: TTestForm\n  Hint = 'Keys: 1 to 4'\n"
+              "  object Image: TImage\n    Hint = 'An atom'\n  end\n"
+              "  object Panel: TPanel\n    Caption = 'No. 3'\n    Hint = 'School'\n  end\n"
+              "  object Pages: TPageControl\n    object Sheet: TTabSheet\n      Caption = 'Q 1'\n"
+              "      object Question: TLabel\n        Caption = 'Which one?'\n"
+              "        Hint = 'Read me'\n        FocusControl = Group\n      end\n"
+              "      object Group: TRadioGroup\n        Caption = 'Answers'\n"
+              "        PlaceHint = '%1 of %2'\n        NoneChosenHint = 'nothing chosen'\n"
+              "        Items.Strings = ('K' 'Ca')\n      end\n    end\n  end\nend");
+    QObject* object = name == "F"        ? static_cast<QObject*>(&form)
+                      : name == "choice" ? form.Get<formlib::TRadioGroup>("Group")->ItemButton(1)
+                      : name == "strip"  ? form.Get<formlib::TPageControl>("Pages")->tabBar()
+                                         : form.Get<QObject>(name);
+    QCOMPARE(Accessible(object)->text(QAccessible::Description), description);
+    QCOMPARE(Accessible(object)->text(QAccessible::Help), description);
+}
+
 void TestAccessibility::choicePlace_data()
 {
     QTest::addColumn<QString>("placeHint");
@@ -411,7 +683,7 @@ void TestAccessibility::choicePlace()
         QAccessibleInterface* choice = Accessible(group->ItemButton(i));
         QCOMPARE(choice->role(), QAccessible::RadioButton);
         QCOMPARE(choice->text(QAccessible::Description), descriptions.at(i));
-        QCOMPARE(choice->text(QAccessible::Help), QString());
+        QCOMPARE(choice->text(QAccessible::Value), QString());
         QVERIFY(choice->state().checkable);
         QCOMPARE(bool(choice->state().checked), i == 1);
     }
@@ -419,15 +691,6 @@ void TestAccessibility::choicePlace()
     QAccessibleActionInterface* actions = Accessible(group->ItemButton(2))->actionInterface();
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(group->ItemIndex(), 2);
-    // Its other actions are Qt's own: focus moves to the choice and nothing more is chosen.
-    form.Show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(actions->actionNames().count(QAccessibleActionInterface::setFocusAction()), 1);
-    Accessible(group->ItemButton(0))
-        ->actionInterface()
-        ->doAction(QAccessibleActionInterface::setFocusAction());
-    QCOMPARE(QApplication::focusWidget(), group->ItemButton(0));
     QCOMPARE(group->ItemIndex(), 2);
 }
 

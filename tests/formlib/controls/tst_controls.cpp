@@ -2,6 +2,7 @@
 // The controls: label sizing, radio groups, font and colour names, pictures, panel alignment
 // and page controls.
 #include "formlib/controls/classicpalette.h"
+#include "formlib/controls/classicstyle.h"
 #include "formlib/controls/graphics.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -12,7 +13,10 @@
 #include "testform.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -48,6 +52,7 @@ bool Near(QColor a, QColor b)
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    void focusedButtonFramed();
     void labelAutoSizeFollowsCaption();
     void labelFixedBox_data();
     void labelFixedBox();
@@ -56,9 +61,9 @@ private slots:
     void radioChoiceIsTabStopOnlyWhileChosen();
     void focusedChoiceChosenBecomesTabStop_data();
     void focusedChoiceChosenBecomesTabStop();
-    void clearedFocusedChoiceLeavesTabOrder();
-    void arrowsEnterGroupWithNothingChosen_data();
-    void arrowsEnterGroupWithNothingChosen();
+    void clearedFocusedChoiceHandsFocusToGroup();
+    void arrowsChoose_data();
+    void arrowsChoose();
     void radioItemsInOneColumn();
     void fontMapping_data();
     void fontMapping();
@@ -177,8 +182,9 @@ void TestControls::radioChoiceIsTabStopOnlyWhileChosen()
     QCOMPARE(group->focusPolicy(), Qt::ClickFocus);
 }
 
-// A choice chosen while it has the focus, by the space bar or a click, is the Tab stop from then
-// on, whether another choice was chosen before or none was.
+// A choice chosen while it has the focus (as a mouse press gives it: an unchosen choice takes
+// the focus no other way), by the space bar or a click, is the Tab stop from then on, whether
+// another choice was chosen before or none was.
 void TestControls::focusedChoiceChosenBecomesTabStop_data()
 {
     QTest::addColumn<int>("before");
@@ -200,7 +206,7 @@ void TestControls::focusedChoiceChosenBecomesTabStop()
     auto* group = form.Get<formlib::TRadioGroup>("G");
     group->SetItemIndex(before);
     QRadioButton* const choice = group->ItemButton(2);
-    choice->setFocus();
+    choice->setFocus(Qt::MouseFocusReason);
     QCOMPARE(QApplication::focusWidget(), choice);
     if (bySpace)
         QTest::keyClick(choice, Qt::Key_Space);
@@ -211,9 +217,9 @@ void TestControls::focusedChoiceChosenBecomesTabStop()
         QCOMPARE(bool(group->ItemButton(i)->focusPolicy() & Qt::TabFocus), i == 2);
 }
 
-// A choice that had the focus when its group was cleared is no Tab stop once it takes the
-// focus back (Qt makes a focused choice of a group a Tab stop), whichever way Tab goes round.
-void TestControls::clearedFocusedChoiceLeavesTabOrder()
+// A choice that had the focus when its group was cleared hands it to its group, so that the
+// focus is never on a choice that is not chosen; Tab still stops on no choice of the group.
+void TestControls::clearedFocusedChoiceHandsFocusToGroup()
 {
     TestForm form;
     form.Load("object F: TTestForm\n  object Before: TButton\n    Width = 75\n    Height = 25\n"
@@ -223,14 +229,13 @@ void TestControls::clearedFocusedChoiceLeavesTabOrder()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* group = form.Get<formlib::TRadioGroup>("G");
-    QWidget* const cleared = group->ItemButton(0);
     group->SetItemIndex(0);
-    cleared->setFocus();
+    group->ItemButton(0)->setFocus();
     form.hide();
     group->SetItemIndex(-1);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(QApplication::focusWidget(), cleared);
+    QCOMPARE(QApplication::focusWidget(), group);
     const QList<QWidget*> stops{form.Get<QWidget>("After"), form.Get<QWidget>("Before")};
     for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
         for (int i = 0; i < 4; ++i) {
@@ -242,42 +247,54 @@ void TestControls::clearedFocusedChoiceLeavesTabOrder()
     }
 }
 
-void TestControls::arrowsEnterGroupWithNothingChosen_data()
+void TestControls::arrowsChoose_data()
 {
+    QTest::addColumn<int>("chosen");
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<int>("focused");
-    QTest::newRow("down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("up") << int(Qt::Key_Up) << Qt::KeyboardModifiers() << 2;
-    QTest::newRow("left") << int(Qt::Key_Left) << Qt::KeyboardModifiers() << 2;
-    QTest::newRow("keypad down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                 << 0;
-    QTest::newRow("ctrl+down stays")
-        << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
-    QTest::newRow("other key stays") << int(Qt::Key_A) << Qt::KeyboardModifiers() << -1;
+    QTest::addColumn<int>("expected");
+    const Qt::KeyboardModifiers plain;
+    QTest::newRow("none, down") << -1 << int(Qt::Key_Down) << plain << 0;
+    QTest::newRow("none, right") << -1 << int(Qt::Key_Right) << plain << 0;
+    QTest::newRow("none, up") << -1 << int(Qt::Key_Up) << plain << 2;
+    QTest::newRow("none, left") << -1 << int(Qt::Key_Left) << plain << 2;
+    QTest::newRow("none, keypad down")
+        << -1 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 0;
+    QTest::newRow("none, ctrl+down stays")
+        << -1 << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::ControlModifier) << -1;
+    QTest::newRow("none, other key stays") << -1 << int(Qt::Key_A) << plain << -1;
+    QTest::newRow("first, down") << 0 << int(Qt::Key_Down) << plain << 1;
+    QTest::newRow("middle, right") << 1 << int(Qt::Key_Right) << plain << 2;
+    QTest::newRow("middle, left") << 1 << int(Qt::Key_Left) << plain << 0;
+    QTest::newRow("middle, up") << 1 << int(Qt::Key_Up) << plain << 0;
+    QTest::newRow("last, down round") << 2 << int(Qt::Key_Down) << plain << 0;
+    QTest::newRow("last, right round") << 2 << int(Qt::Key_Right) << plain << 0;
+    QTest::newRow("first, up round") << 0 << int(Qt::Key_Up) << plain << 2;
+    QTest::newRow("first, left round") << 0 << int(Qt::Key_Left) << plain << 2;
 }
 
-// On a group with nothing chosen the arrows bring the focus to a choice without choosing it;
-// Space then chooses the focused one.
-void TestControls::arrowsEnterGroupWithNothingChosen()
+// The arrows follow one rule on the group (nothing chosen) and on its chosen choice: Down and
+// Right choose the next choice, Up and Left the previous one, round the ends, and the focus goes
+// to the choice chosen.
+void TestControls::arrowsChoose()
 {
+    QFETCH(int, chosen);
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(int, focused);
+    QFETCH(int, expected);
     TestForm form;
     form.Load(threeChoices);
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto* group = form.Get<formlib::TRadioGroup>("G");
-    group->setFocus();
-    QTest::keyClick(group, Qt::Key(key), modifiers);
-    QWidget* const expected =
-        focused < 0 ? static_cast<QWidget*>(group) : group->ItemButton(focused);
-    QCOMPARE(QApplication::focusWidget(), expected);
-    QCOMPARE(group->ItemIndex(), -1);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(group->ItemIndex(), focused);
+    group->SetItemIndex(chosen);
+    QWidget* const start = chosen < 0 ? static_cast<QWidget*>(group) : group->ItemButton(chosen);
+    start->setFocus();
+    QTest::keyClick(start, Qt::Key(key), modifiers);
+    QCOMPARE(group->ItemIndex(), expected);
+    QWidget* const focused =
+        expected < 0 ? static_cast<QWidget*>(group) : group->ItemButton(expected);
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 void TestControls::radioItemsInOneColumn()
@@ -517,6 +534,32 @@ void TestControls::pageControl()
     QVERIFY(!arrows.isEmpty());
     for (const QToolButton* arrow : arrows)
         QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
+}
+
+// The focused push button is drawn framed as the default one is, by the base style.
+void TestControls::focusedButtonFramed()
+{
+    const auto drawn = [](const QStyle& style, const QStyleOptionButton& option) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_PushButton, &option, &painter);
+        return image;
+    };
+    const formlib::ClassicStyle classic;
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Windows"));
+    QStyleOptionButton focused;
+    focused.rect = QRect(0, 0, 75, 25);
+    focused.text = "OK";
+    focused.palette = formlib::ClassicPalette();
+    focused.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+    QStyleOptionButton framed = focused;
+    framed.features = QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    QCOMPARE(drawn(classic, focused), drawn(*base, framed));
+    QVERIFY(drawn(*base, focused) != drawn(*base, framed));
+    QStyleOptionButton unfocused = focused;
+    unfocused.state = QStyle::State_Enabled;
+    QCOMPARE(drawn(classic, unfocused), drawn(*base, unfocused));
 }
 
 QTEST_MAIN(TestControls)

@@ -1,28 +1,156 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A control class the layer does not have, added as its README says: its own file and one
-// row. Its stored properties, the ones every control has (TabStop among them), the font and
-// colour, and its place in the focus order all work without a line of the layer changed.
+// Adding a control class. The check box is formlib/README.md's example, built from the README's
+// own text: its stored properties, the ones every control has (TabStop among them), the font
+// and colour, and its place in the focus order all work without a line of the layer changed.
+// A class whose name is taken, or whose row does not fit it, is refused with a word on why.
+#include "checkboxexample.h"
 #include "formlib/controls/tbutton.h"
+#include "formlib/controls/tlabel.h"
 #include "formlib/definition/edefinitionerror.h"
 #include "formlib/loading/controlregistry.h"
-#include "tcheckbox.h"
 #include "testform.h"
 
+#include <QLabel>
 #include <QtTest>
+#include <functional>
+#include <stdexcept>
+
+// A program's class under the name of one of the layer's.
+class TLabel : public QLabel, public formlib::TControl {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent = nullptr) : QLabel(parent), TControl(this) {}
+};
+
+namespace pupil {
+// A program's class under the name of one added before, in a namespace of its own.
+class TCheckBox : public QCheckBox, public formlib::TControl {
+    Q_OBJECT
+public:
+    explicit TCheckBox(QWidget* parent = nullptr) : QCheckBox(parent), TControl(this) {}
+};
+} // namespace pupil
+
+// A class with an integer property, whose row must give its range, and a string one.
+class TCounter : public QLabel, public formlib::TControl {
+    Q_OBJECT
+    Q_PROPERTY(int Count READ Count WRITE SetCount)
+    Q_PROPERTY(QString Title READ text WRITE setText)
+public:
+    explicit TCounter(QWidget* parent = nullptr) : QLabel(parent), TControl(this) {}
+    int Count() const { return count_; }
+    void SetCount(int count) { count_ = count; }
+
+private:
+    int count_ = 0;
+};
+
+using Registration = std::function<void()>;
+Q_DECLARE_METATYPE(Registration)
 
 class TestCheckBox : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase()
-    {
-        formlib::AddControlClass(
-            {"TCheckBox", formlib::CreateControl<TCheckBox>, &TCheckBox::staticMetaObject});
-    }
+    void initTestCase() { AddExampleCheckBox(); }
     void storedProperties();
     void tabStop_data();
     void tabStop();
     void unknownProperty();
+    void refused_data();
+    void refused();
+    void rangeOfAddedClass_data();
+    void rangeOfAddedClass();
+    void everyRowFits();
 };
+
+void TestCheckBox::refused_data()
+{
+    static constexpr formlib::StoredRange misspelt[] = {{"Count", {0, 9}}, {"Cuont", {0, 9}}};
+    static constexpr formlib::StoredRange onString[] = {{"Count", {0, 9}}, {"Title", {0, 9}}};
+    QTest::addColumn<Registration>("registration");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a name of the layer's")
+        << Registration([] { formlib::AddControlClass(formlib::ControlRow<TLabel>()); }) << "TLabel"
+        << R"(the control class name "TLabel" is taken by formlib::TLabel: TLabel cannot have it)";
+    QTest::newRow("a name added before")
+        << Registration([] { formlib::AddControlClass(formlib::ControlRow<pupil::TCheckBox>()); })
+        << "TCheckBox"
+        << R"(the control class name "TCheckBox" is taken by TCheckBox: pupil::TCheckBox cannot have it)";
+    QTest::newRow("the same class again")
+        << Registration([] { formlib::AddControlClass(formlib::ControlRow<TCheckBox>()); })
+        << "TCheckBox"
+        << R"(the control class name "TCheckBox" is taken by TCheckBox: TCheckBox cannot have it)";
+    QTest::newRow("an integer without a range")
+        << Registration([] { formlib::AddControlClass(formlib::ControlRow<TCounter>()); })
+        << "TCounter"
+        << R"(TCounter: the integer property "Count" has no range in its row)";
+    QTest::newRow("a range for no property")
+        << Registration([] {
+               formlib::AddControlClass(formlib::ControlRow<TCounter>({.ranges = misspelt}));
+           })
+        << "TCounter"
+        << R"(TCounter: the range for "Cuont" is for no integer property the class declares)";
+    QTest::newRow("a range for a string")
+        << Registration([] {
+               formlib::AddControlClass(formlib::ControlRow<TCounter>({.ranges = onString}));
+           })
+        << "TCounter"
+        << R"(TCounter: the range for "Title" is for no integer property the class declares)";
+}
+
+void TestCheckBox::refused()
+{
+    QFETCH(Registration, registration);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    const formlib::ControlClass* const before = formlib::FindControlClass(name);
+    try {
+        registration();
+        QFAIL("the class was added");
+    } catch (const std::invalid_argument& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), message);
+    }
+    // A definition goes on naming the class it named before, or none.
+    QCOMPARE(formlib::FindControlClass(name), before);
+}
+
+void TestCheckBox::rangeOfAddedClass_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("lowest") << 0 << true;
+    QTest::newRow("highest") << 9 << true;
+    QTest::newRow("below") << -1 << false;
+    QTest::newRow("above") << 10 << false;
+}
+
+void TestCheckBox::rangeOfAddedClass()
+{
+    static constexpr formlib::StoredRange countRange[] = {{"Count", {0, 9}}};
+    if (!formlib::FindControlClass("TCounter"))
+        formlib::AddControlClass(formlib::ControlRow<TCounter>({.ranges = countRange}));
+    QFETCH(int, count);
+    QFETCH(bool, loads);
+    TestForm form;
+    const QString text =
+        QString("object F: TTestForm\n  object C: TCounter\n    Count = %1\n  end\nend").arg(count);
+    try {
+        form.Load(text);
+    } catch (const formlib::EDefinitionError& e) {
+        QVERIFY2(!loads, e.what());
+        QCOMPARE(e.Property(), QString("Count"));
+        return;
+    }
+    QVERIFY2(loads, "a count out of its row's range loaded");
+    QCOMPARE(form.Get<TCounter>("C")->Count(), count);
+}
+
+void TestCheckBox::everyRowFits()
+{
+    const QStringList faults = formlib::RegistryFaults();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
 
 void TestCheckBox::storedProperties()
 {
@@ -31,7 +159,7 @@ void TestCheckBox::storedProperties()
               "    Width = 120\n    Height = 17\n    Caption = 'Show hints'\n    Checked = True\n"
               "    Font.Style = [fsBold]\n    Color = clYellow\n  end\nend");
     auto* box = form.Get<TCheckBox>("Box");
-    QVERIFY(box);
+    QVERIFY(form.isAncestorOf(box));
     QCOMPARE(box->geometry(), QRect(16, 8, 120, 17));
     QCOMPARE(box->text(), QString("Show hints"));
     QVERIFY(box->isChecked());

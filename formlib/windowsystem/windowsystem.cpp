@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlib/form/windowsystem.h"
+#include "formlib/windowsystem/windowsystem.h"
 
 #include <QGuiApplication>
 

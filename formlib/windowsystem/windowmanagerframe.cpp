@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlib/form/windowmanagerframe.h"
+#include "formlib/windowsystem/windowmanagerframe.h"
 
-#include "formlib/form/windowsystem.h"
-#include "formlib/form/x11calls.h"
+#include "formlib/windowsystem/windowsystem.h"
+#include "formlib/windowsystem/x11calls.h"
 
 #include <QMargins>
 #include <QWidget>

@@ -11,8 +11,10 @@ namespace formlib {
 // acknowledged, and the form's next frame, of its fixed size, would break the protocol and
 // end the program; the form is mapped afresh instead, as a new window in its normal state.
 // Wayland also never reports a window back from being minimised, so a modal form minimised
-// there is mapped afresh at once: the windows it blocks cannot answer the pupil meanwhile; any
-// other form minimised there is mapped afresh when the program hands it the keyboard back.
+// there is mapped afresh at once: the windows it blocks cannot answer the pupil meanwhile, and so
+// is one whose keyboard the compositor hands to a window it blocks, as a compositor does that
+// minimises it by a request of its own and says nothing; any other form minimised there is
+// mapped afresh when the program hands it the keyboard back.
 class StateRequests {
 public:
     // Follows the window's state from its first showing on; more calls change nothing.

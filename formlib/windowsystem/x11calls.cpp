@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlib/form/x11calls.h"
+#include "formlib/windowsystem/x11calls.h"
 
 #if QT_CONFIG(xcb)
 #include <QGuiApplication>

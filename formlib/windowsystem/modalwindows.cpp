@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlib/form/modalwindows.h"
+#include "formlib/windowsystem/modalwindows.h"
 
-#include "formlib/form/queuedonce.h"
-#include "formlib/form/x11calls.h"
+#include "formlib/windowsystem/queuedonce.h"
+#include "formlib/windowsystem/x11calls.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlib/form/modalparent.h"
+#include "formlib/windowsystem/modalparent.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formlib/form/staterequests.h"
+#include "formlib/windowsystem/staterequests.h"
 
-#include "formlib/form/windowsystem.h"
+#include "formlib/windowsystem/windowsystem.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +34,9 @@ public:
                 minimised_ = false;
         });
         connect(handle, &QWindow::visibleChanged, this, [this] { minimised_ = false; });
+        if (OnWayland())
+            connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &StateAnswer::FocusMoved,
+                    Qt::UniqueConnection);
     }
 
     void BringBack()
@@ -58,6 +62,18 @@ private:
             else
                 minimised_ = true;
         }
+    }
+
+    // A compositor that minimises a modal form by a request of its own (KWin's shortcut, say)
+    // tells the program nothing of it and hands the keyboard to a window the form blocks: the
+    // form is then out of the pupil's reach, and mapped afresh.
+    void FocusMoved(QWindow* focus)
+    {
+        if (!focus || !followed_ || focus == followed_ || !window_->isVisible() ||
+            QApplication::activeModalWidget() != window_ ||
+            followed_->isAncestorOf(focus, QWindow::IncludeTransients))
+            return;
+        QTimer::singleShot(0, this, &StateAnswer::MapAfresh);
     }
 
     void MapAfresh()
