@@ -43,7 +43,7 @@ CAUGHT = ("killed", "timeout")
 
 
 def parse_arguments():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0].replace("\n", " "))
     parser.add_argument("files", nargs="*", help="sources to mutate (default: all of "
                         + ", ".join(SOURCE_ROOTS) + ")")
     parser.add_argument("--diff", metavar="BASE",
