@@ -344,6 +344,13 @@ void TestControls::namedColors_data()
     QTest::newRow("navy") << "clNavy" << QColor(0, 0, 128);
     QTest::newRow("black") << "clBlack" << QColor(0, 0, 0);
     QTest::newRow("white") << "clWhite" << QColor(255, 255, 255);
+    QTest::newRow("green") << "clGreen" << QColor(0, 128, 0);
+    QTest::newRow("maroon") << "clMaroon" << QColor(128, 0, 0);
+    QTest::newRow("yellow") << "clYellow" << QColor(255, 255, 0);
+    QTest::newRow("grey") << "clGray" << QColor(128, 128, 128);
+    QTest::newRow("silver") << "clSilver" << QColor(192, 192, 192);
+    QTest::newRow("lime") << "clLime" << QColor(0, 255, 0);
+    QTest::newRow("any case, fixed") << "CLMAROON" << QColor(128, 0, 0);
     // The system colours are fixed too, whatever palette the application has.
     QTest::newRow("button face") << "clBtnFace" << QColor(240, 240, 240);
     QTest::newRow("window text") << "clWindowText" << QColor(0, 0, 0);
