@@ -4,22 +4,26 @@
 
 One drawing, described in units of the icon's side, gives every form of it:
   resources/icon/mainicon.png   32 x 32, 16 colours, for the window
-  resources/icon/mainicon.ico   the same pixels as a 16-colour Windows icon, for the executable
+  resources/icon/mainicon.ico   the same pixels as a 16-colour image, and 16, 24, 32, 48 and 256
+                                in full colour, as one Windows icon for the executable
   packaging/icons/chemtest-N.png   full colour, for the desktop entry
   packaging/icons/chemtest.svg     the same drawing as vector graphics
 Needs Pillow.
 """
 
+import io
 import math
 import struct
 import sys
 from pathlib import Path
 
-from PIL import Image, ImageDraw
+from PIL import IcoImagePlugin, Image, ImageDraw
 
 HERE = Path(__file__).resolve().parent
 PACKAGING_ICONS = HERE.parent.parent / "packaging" / "icons"
 DESKTOP_SIZES = (48, 64, 128, 256)
+# The sizes Windows shows an executable's icon at: lists, the task bar, the Start menu, tiles.
+EXE_SIZES = (16, 24, 32, 48, 256)
 ICON_SIZE = 32
 ICON_COLOURS = 16
 SUPERSAMPLE = 8
@@ -181,31 +185,66 @@ def sixteen_colours(image):
     return result
 
 
-def ico_bytes(image):
-    """A Windows icon with one 4-bit image: colour bitmap then AND mask, both bottom-up."""
+def and_mask(transparent, w, h):
+    """An icon's AND mask, bottom-up: a set bit where what lies beneath shows through."""
+    stride = (w + 31) // 32 * 4
+    mask = b""
+    for y in reversed(range(h)):
+        bits = 0
+        for x in range(w):
+            bits |= transparent(x, y) << (8 * stride - 1 - x)
+        mask += bits.to_bytes(stride, "big")
+    return mask
+
+
+def bitmap_header(w, h, bits, data_size):
+    # The height counts the colour bitmap and the AND mask below it.
+    return struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, bits, 0, data_size, 0, 0, 0, 0)
+
+
+def sixteen_colour_image(image):
+    """A 4-bit icon image: palette, colour bitmap, AND mask, both bottom-up."""
     w, h = image.size
     pixels = list(image.getdata())
-    rows = [pixels[y * w : (y + 1) * w] for y in range(h)]
-    xor_stride = (w * 4 + 31) // 32 * 4
-    and_stride = (w + 31) // 32 * 4
+    stride = (w * 4 + 31) // 32 * 4
     xor = b""
-    mask = b""
-    for row in reversed(rows):
-        packed = bytes(row[x] << 4 | row[x + 1] for x in range(0, w, 2))
-        xor += packed.ljust(xor_stride, b"\0")
-        bits = 0
-        for x, index in enumerate(row):
-            bits |= (index == 0) << (8 * and_stride - 1 - x)
-        mask += bits.to_bytes(and_stride, "big")
+    for y in reversed(range(h)):
+        row = pixels[y * w : (y + 1) * w]
+        xor += bytes(row[x] << 4 | row[x + 1] for x in range(0, w, 2)).ljust(stride, b"\0")
+    mask = and_mask(lambda x, y: pixels[y * w + x] == 0, w, h)
     palette = image.getpalette()[: 3 * ICON_COLOURS]
     colours = b"".join(
         bytes((palette[i + 2], palette[i + 1], palette[i], 0)) for i in range(0, len(palette), 3)
     )
-    header = struct.pack("<IiiHHIIiiII", 40, w, 2 * h, 1, 4, 0, len(xor) + len(mask), 0, 0, 0, 0)
-    body = header + colours + xor + mask
-    directory = struct.pack("<HHH", 0, 1, 1)
-    entry = struct.pack("<BBBBHHII", w, h, ICON_COLOURS, 0, 1, 4, len(body), 6 + 16)
-    return directory + entry + body
+    return bitmap_header(w, h, 4, len(xor) + len(mask)) + colours + xor + mask
+
+
+def full_colour_image(image):
+    """A 32-bit icon image with alpha; 256 pixels and more as PNG, as Windows stores them."""
+    w, h = image.size
+    if w >= 256:
+        out = io.BytesIO()
+        image.save(out, "PNG")
+        return out.getvalue()
+    pixels = list(image.getdata())
+    rows = (pixels[y * w : (y + 1) * w] for y in reversed(range(h)))
+    xor = b"".join(bytes((b, g, r, a)) for row in rows for r, g, b, a in row)
+    mask = and_mask(lambda x, y: pixels[y * w + x][3] == 0, w, h)
+    return bitmap_header(w, h, 32, len(xor) + len(mask)) + xor + mask
+
+
+def ico_bytes(images):
+    """A Windows icon of several images, each given as (width, colour count, bits, data)."""
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    offset = 6 + 16 * len(images)
+    entries = b""
+    for side, colours, bits, data in images:
+        # 0 stands for 256 in the one-byte width and height.
+        entries += struct.pack(
+            "<BBBBHHII", side % 256, side % 256, colours, 0, 1, bits, len(data), offset
+        )
+        offset += len(data)
+    return directory + entries + b"".join(data for *_, data in images)
 
 
 def same_pixels(a, b):
@@ -221,14 +260,23 @@ def main():
     icon = sixteen_colours(render(ICON_SIZE, ICON_ORBIT_WIDTH))
     png_path, ico_path = HERE / "mainicon.png", HERE / "mainicon.ico"
     icon.save(png_path, bits=4)
-    ico_path.write_bytes(ico_bytes(icon))
+    full_colour = {size: render(size) for size in EXE_SIZES}
+    images = [(ICON_SIZE, ICON_COLOURS, 4, sixteen_colour_image(icon))]
+    images += [(size, 0, 32, full_colour_image(full_colour[size])) for size in EXE_SIZES]
+    ico_path.write_bytes(ico_bytes(images))
 
-    # Read both back with Pillow's own decoders: they must show the same 32 x 32 pixels.
+    # Read everything back with Pillow's own decoders: each image must show what was drawn.
     expected = icon.convert("RGBA")
-    for path in (png_path, ico_path):
-        with Image.open(path) as back:
-            if not same_pixels(back.convert("RGBA"), expected):
-                sys.exit(f"make_icon: {path.name} does not read back as drawn")
+    with Image.open(png_path) as back:
+        if not same_pixels(back.convert("RGBA"), expected):
+            sys.exit(f"make_icon: {png_path.name} does not read back as drawn")
+    with ico_path.open("rb") as file:
+        ico = IcoImagePlugin.IcoFile(file)
+        readings = [(expected, ico.getimage((ICON_SIZE, ICON_SIZE), 4))]
+        readings += [(full_colour[size], ico.getimage((size, size), 32)) for size in EXE_SIZES]
+        for drawn, back in readings:
+            if not same_pixels(back.convert("RGBA"), drawn):
+                sys.exit(f"make_icon: the {drawn.size[0]}-pixel image of {ico_path.name} differs")
     print(f"wrote {png_path.name}, {ico_path.name}")
 
     PACKAGING_ICONS.mkdir(exist_ok=True)
