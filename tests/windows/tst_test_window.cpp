@@ -13,6 +13,7 @@
 #include "windows/P_Titul.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSet>
@@ -59,6 +60,25 @@ constexpr int MixedScore = 7;
 struct Result {
     QString score;
     QString grade;
+};
+
+// Counts the presses of one key that reach a widget past the form's own key handling.
+class KeyPresses : public QObject {
+public:
+    KeyPresses(QWidget* widget, int key) : key_(key) { widget->installEventFilter(this); }
+    int Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == key_)
+            ++count_;
+        return false;
+    }
+
+private:
+    int key_ = 0;
+    int count_ = 0;
 };
 
 QTabBar* Tabs()
@@ -559,12 +579,15 @@ private slots:
             [&] {
                 ShowPage(6);
                 Tabs()->setFocus();
+                const KeyPresses reached(Tabs(), key);
                 pupil::Press(Qt::Key(key), modifiers);
                 for (int n = 1; n <= quiz::QuestionCount; ++n)
                     QCOMPARE(U_Test->RadioGroup[n - 1]->ItemIndex(), n == 6 ? chosen : -1);
                 if (chosen >= 0)
                     QCOMPARE(QApplication::focusWidget(),
                              U_Test->RadioGroup[5]->ItemButton(chosen));
+                // A digit that chose is the window's; any other key goes on to the control.
+                QCOMPARE(reached.Count(), chosen >= 0 ? 0 : 1);
                 U_Test->Close();
             });
     }

@@ -13,6 +13,7 @@ struct SeenBox {
     QString caption;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Once poll runs, the first message box to come up is handed to seen and closed with OK.
@@ -23,7 +24,8 @@ inline void AnswerErrorBox(QTimer& poll, std::function<void(const SeenBox&)> see
         if (!box)
             return;
         poll.stop();
-        seen({box->text(), box->windowTitle(), box->icon(), box->standardButtons()});
+        seen({box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
+              box->textFormat()});
         box->button(QMessageBox::Ok)->click();
     });
 }

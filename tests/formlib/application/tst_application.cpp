@@ -32,6 +32,13 @@ private:
     }
 };
 
+// Named by Q_OBJECT from inside a namespace: its definition is still TMAINWINDOW.
+namespace elsewhere {
+class TMainWindow : public ::TMainWindow {
+    Q_OBJECT
+};
+} // namespace elsewhere
+
 namespace {
 
 const char* const secondDefinition = R"(object Second: TSecondWindow
@@ -62,6 +69,7 @@ class TestApplication : public QObject {
 private slots:
     void initTestCase();
     void createFormFromResource();
+    void classInANamespaceNamedByItsOwnName();
     void onlyTheProgramNameReachesQt();
     void title_data();
     void title();
@@ -71,6 +79,7 @@ private slots:
     void intToStr();
     void brokenDefinitionNamedAfterClassName();
     void throwingHandlerShowsBoxAndLoopGoesOn();
+    void iconIsEveryForms();
 };
 
 // The first form created is the main form: made before any test.
@@ -88,6 +97,14 @@ void TestApplication::createFormFromResource()
     QVERIFY(MainWindow->CloseButton);
     QCOMPARE(MainWindow->CloseButton->Caption(), QString("Close"));
     QVERIFY(!MainWindow->Visible());
+}
+
+void TestApplication::classInANamespaceNamedByItsOwnName()
+{
+    elsewhere::TMainWindow* form = nullptr;
+    formlib::Application->CreateForm(form);
+    QCOMPARE(form->Caption(), QString("Main window"));
+    QCOMPARE(form->CloseButton->Caption(), QString("Close"));
 }
 
 void TestApplication::onlyTheProgramNameReachesQt()
@@ -212,6 +229,17 @@ void TestApplication::throwingHandlerShowsBoxAndLoopGoesOn()
     QCOMPARE(box.caption, QString("tst_formlib_application"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    // An exception's text (a definition's, say) shows as written, never as markup.
+    QCOMPARE(box.format, Qt::PlainText);
+}
+
+void TestApplication::iconIsEveryForms()
+{
+    QPixmap picture(16, 16);
+    picture.fill(Qt::darkCyan);
+    formlib::Application->SetIcon(QIcon(picture));
+    QCOMPARE(MainWindow->windowIcon().pixmap(16, 16).toImage().pixel(8, 8),
+             QColor(Qt::darkCyan).rgb());
 }
 
 int main(int argc, char* argv[])

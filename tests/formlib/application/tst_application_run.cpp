@@ -28,8 +28,18 @@ void Later(std::function<void()> step)
 class TestRun : public QObject {
     Q_OBJECT
 private slots:
+    void namedAfterItsFileWithoutOptions();
     void runEndsWhenMainFormCloses();
 };
+
+// ctest starts this test with no options, as a desktop starts the program: its error boxes and
+// Qt's name for it (which the window system and screen readers show) are the file's name.
+void TestRun::namedAfterItsFileWithoutOptions()
+{
+    QCOMPARE(QCoreApplication::arguments().size(), 1);
+    QCOMPARE(formlib::Application->Title(), QString("tst_formlib_application_run"));
+    QCOMPARE(QCoreApplication::applicationName(), QString("tst_formlib_application_run"));
+}
 
 void TestRun::runEndsWhenMainFormCloses()
 {

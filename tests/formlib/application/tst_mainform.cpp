@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main form ends Application->Run() when it closes, by Close() or its close box, on a
-// QApplication that is not the layer's own; closing another form does not.
+// QApplication that is not the layer's own; closing another form does not. The forms left go
+// before that QApplication does, and one the program deleted itself is not deleted again.
 #include "formlib/application/tapplication.h"
 #include "testform.h"
 
 #include <QWindow>
 #include <QtTest>
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -25,6 +27,11 @@ private slots:
     {
         formlib::Application->CreateFormFrom(mainForm, "object Main: TTestForm\n  Left = 12\n"
                                                        "  Top = 34\nend");
+    }
+    // Without Initialize the title is still the program's file name, as Qt has it.
+    void titleWithoutInitialize()
+    {
+        QCOMPARE(formlib::Application->Title(), QString("tst_formlib_mainform"));
     }
     void mainFormEndsRun_data();
     void mainFormEndsRun();
@@ -66,5 +73,37 @@ void TestMainForm::mainFormEndsRun()
     QCOMPARE(shownAt, QPoint(12, 34));
 }
 
-QTEST_MAIN(TestMainForm)
+int main(int argc, char* argv[])
+{
+    bool formGoneFirst = false;
+    int failed = 0;
+    {
+        QApplication application(argc, argv);
+        TestMainForm test;
+        failed = QTest::qExec(&test, argc, argv);
+        TestForm* left = nullptr;
+        formlib::Application->CreateFormFrom(left, "object Left: TTestForm\nend");
+        QObject::connect(left, &QObject::destroyed,
+                         [&] { formGoneFirst = QCoreApplication::instance() != nullptr; });
+        TestForm* deleted = nullptr;
+        formlib::Application->CreateFormFrom(deleted, "object Deleted: TTestForm\nend");
+        formlib::TForm* const main = formlib::Application->MainForm();
+        delete deleted;
+        if (formlib::Application->MainForm() != main) {
+            std::fputs("FAIL: deleting another form changed the main form\n", stderr);
+            return 1;
+        }
+        delete main;
+        if (formlib::Application->MainForm()) {
+            std::fputs("FAIL: a deleted main form is still named as the main form\n", stderr);
+            return 1;
+        }
+    }
+    if (!formGoneFirst) {
+        std::fputs("FAIL: a form outlived the QApplication\n", stderr);
+        return 1;
+    }
+    return failed;
+}
+
 #include "tst_mainform.moc"

@@ -16,6 +16,7 @@
 
 #include <QAccessible>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QtTest>
 
@@ -58,6 +59,7 @@ private slots:
     void focusControlFollowsCaption();
     void pagesNamedAfterTabs();
     void pagesAreTheTabs();
+    void emptyStrip();
     void pageDescription_data();
     void pageDescription();
     void pageName_data();
@@ -133,6 +135,8 @@ void TestAccessibility::panel()
     auto* panel = form.Get<formlib::TPanel>("P");
     QCOMPARE(Accessible(panel)->role(), role);
     QCOMPARE(Name(panel), caption);
+    // The caption is its name only, not its description as well.
+    QCOMPARE(Accessible(panel)->text(QAccessible::Description), QString());
     // Its controls stay inside it in the tree.
     QCOMPARE(Accessible(panel)->childCount(), 1);
     QCOMPARE(Accessible(panel)->child(0)->object(), form.Get<formlib::TButton>("Inner"));
@@ -151,12 +155,20 @@ void TestAccessibility::panelNameFollowsCaption()
 void TestAccessibility::picture()
 {
     TestForm form;
-    form.Load("object F: TTestForm\n  object Image1: TImage\n    Hint = 'An atom'\n  end\nend");
-    QAccessibleInterface* image = Accessible(form.Get<formlib::TImage>("Image1"));
+    form.Load("object F: TTestForm\n  Left = 100\n  Top = 80\n  object Image1: TImage\n"
+              "    Left = 30\n    Top = 20\n    Hint = 'An atom'\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* control = form.Get<formlib::TImage>("Image1");
+    QAccessibleInterface* image = Accessible(control);
     QCOMPARE(image->role(), QAccessible::Graphic);
     QCOMPARE(image->text(QAccessible::Description), QString("An atom"));
     QVERIFY(image->imageInterface());
     QCOMPARE(image->imageInterface()->imageDescription(), QString("An atom"));
+    // Its place on the screen is the control's own corner, wherever the window manager put
+    // the form.
+    QCOMPARE(image->imageInterface()->imagePosition(),
+             form.mapToGlobal(QPoint(0, 0)) + QPoint(30, 20));
 }
 
 void TestAccessibility::hint_data()
@@ -289,6 +301,13 @@ void TestAccessibility::pagesAreTheTabs()
     QAccessibleInterface* strip = Accessible(pages->tabBar());
     QCOMPARE(control->childCount(), 1);
     QCOMPARE(control->child(0)->object(), pages->tabBar());
+    QCOMPARE(control->indexOfChild(strip), 0);
+    QCOMPARE(control->indexOfChild(Accessible(form.Get<formlib::TButton>("Button"))), -1);
+    QCOMPARE(control->indexOfChild(nullptr), -1);
+    // The page control's other parts keep Qt's own faces.
+    auto* stack = pages->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    QVERIFY(stack);
+    QCOMPARE(Accessible(stack)->role(), QAccessible::LayeredPane);
     QCOMPARE(strip->role(), QAccessible::PageTabList);
     QCOMPARE(strip->text(QAccessible::Name), QString("Q 2"));
     QCOMPARE(strip->text(QAccessible::Description), QString("Second"));
@@ -300,6 +319,9 @@ void TestAccessibility::pagesAreTheTabs()
         QCOMPARE(strip->indexOfChild(tab), i);
         // Behind or in front, a page's tab shows; only the front one is selected.
         QVERIFY(!tab->state().invisible);
+        QVERIFY(!tab->state().offscreen);
+        QVERIFY(tab->state().selectable);
+        QVERIFY(!tab->state().focusable);
         QCOMPARE(bool(tab->state().selected), i == 1);
     }
     // Qt's scroll arrows are hidden while every tab fits.
@@ -307,9 +329,31 @@ void TestAccessibility::pagesAreTheTabs()
     QCOMPARE(strip->child(strip->childCount()), nullptr);
     QAccessibleInterface* button = Accessible(form.Get<formlib::TButton>("Button"));
     QCOMPARE(button->parent()->object(), pages->Pages(1));
+    // Nothing else is one of the strip's children: not a control, not another strip's page.
+    TestForm other;
+    other.Load("object G: TTestForm\n  object Pages: TPageControl\n"
+               "    object Sheet: TTabSheet\n    end\n  end\nend");
+    QCOMPARE(strip->indexOfChild(Accessible(other.Get<formlib::TTabSheet>("Sheet"))), -1);
+    QCOMPARE(strip->indexOfChild(button), -1);
+    QCOMPARE(strip->indexOfChild(nullptr), -1);
 
     pages->SelectNextPage(true);
     QCOMPARE(strip->text(QAccessible::Name), QString("Q 1"));
+    // The front page gives the strip its name and description, not its other texts.
+    QCOMPARE(strip->text(QAccessible::Value), QString());
+    // A hidden page control hides its tabs.
+    pages->hide();
+    QVERIFY(strip->child(0)->state().invisible);
+    QVERIFY(strip->child(0)->state().offscreen);
+}
+
+// A strip with no page in front has its own texts.
+void TestAccessibility::emptyStrip()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n  end\nend");
+    QAccessibleInterface* strip = Accessible(form.Get<formlib::TPageControl>("Pages")->tabBar());
+    QCOMPARE(strip->text(QAccessible::Name), QString());
 }
 
 void TestAccessibility::pageDescription_data()
@@ -644,6 +688,7 @@ void TestAccessibility::choicePlace()
         QAccessibleInterface* choice = Accessible(group->ItemButton(i));
         QCOMPARE(choice->role(), QAccessible::RadioButton);
         QCOMPARE(choice->text(QAccessible::Description), descriptions.at(i));
+        QCOMPARE(choice->text(QAccessible::Value), QString());
         QVERIFY(choice->state().checkable);
         QCOMPARE(bool(choice->state().checked), i == 1);
     }

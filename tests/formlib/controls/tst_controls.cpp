@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The controls: label sizing, radio groups, font and colour names, pictures, panel alignment
 // and page controls.
+#include "formlib/controls/classicpalette.h"
+#include "formlib/controls/classicstyle.h"
 #include "formlib/controls/graphics.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -11,7 +13,10 @@
 #include "testform.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QTabBar>
 #include <QToolButton>
 #include <QtTest>
@@ -47,6 +52,7 @@ bool Near(QColor a, QColor b)
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    void focusedButtonFramed();
     void labelAutoSizeFollowsCaption();
     void labelFixedBox_data();
     void labelFixedBox();
@@ -63,6 +69,8 @@ private slots:
     void fontMapping();
     void namedColors_data();
     void namedColors();
+    void classicPalette_data();
+    void classicPalette();
     void integerColors_data();
     void integerColors();
     void jpegPicture();
@@ -336,11 +344,32 @@ void TestControls::namedColors_data()
     QTest::newRow("navy") << "clNavy" << QColor(0, 0, 128);
     QTest::newRow("black") << "clBlack" << QColor(0, 0, 0);
     QTest::newRow("white") << "clWhite" << QColor(255, 255, 255);
+    QTest::newRow("green") << "clGreen" << QColor(0, 128, 0);
+    QTest::newRow("maroon") << "clMaroon" << QColor(128, 0, 0);
+    QTest::newRow("yellow") << "clYellow" << QColor(255, 255, 0);
+    QTest::newRow("grey") << "clGray" << QColor(128, 128, 128);
+    QTest::newRow("silver") << "clSilver" << QColor(192, 192, 192);
+    QTest::newRow("lime") << "clLime" << QColor(0, 255, 0);
+    QTest::newRow("any case, fixed") << "CLMAROON" << QColor(128, 0, 0);
     // The system colours are fixed too, whatever palette the application has.
     QTest::newRow("button face") << "clBtnFace" << QColor(240, 240, 240);
     QTest::newRow("window text") << "clWindowText" << QColor(0, 0, 0);
     QTest::newRow("window") << "clWindow" << QColor(255, 255, 255);
     QTest::newRow("scroll bar") << "clScrollBar" << QColor(200, 200, 200);
+    QTest::newRow("menu") << "clMenu" << QColor(240, 240, 240);
+    QTest::newRow("menu text") << "clMenuText" << QColor(0, 0, 0);
+    QTest::newRow("highlight") << "clHighlight" << QColor(0, 120, 215);
+    QTest::newRow("highlight text") << "clHighlightText" << QColor(255, 255, 255);
+    QTest::newRow("button shadow") << "clBtnShadow" << QColor(160, 160, 160);
+    QTest::newRow("grey text") << "clGrayText" << QColor(109, 109, 109);
+    QTest::newRow("button text") << "clBtnText" << QColor(0, 0, 0);
+    QTest::newRow("button highlight") << "clBtnHighlight" << QColor(255, 255, 255);
+    QTest::newRow("dark 3D shadow") << "cl3DDkShadow" << QColor(105, 105, 105);
+    QTest::newRow("3D light") << "cl3DLight" << QColor(227, 227, 227);
+    QTest::newRow("tip text") << "clInfoText" << QColor(0, 0, 0);
+    QTest::newRow("tip background") << "clInfoBk" << QColor(255, 255, 225);
+    QTest::newRow("hot light") << "clHotLight" << QColor(0, 102, 204);
+    QTest::newRow("any case") << "CLBTNSHADOW" << QColor(160, 160, 160);
     QTest::newRow("unknown") << "clNoSuchColour" << QColor();
 }
 
@@ -353,6 +382,58 @@ void TestControls::namedColors()
     const std::optional<QColor> named = formlib::NamedColor(name);
     QApplication::setPalette(platform);
     QCOMPARE(named, color.isValid() ? std::optional<QColor>(color) : std::nullopt);
+}
+
+// The palette the application gets: every role from the classic system colours, text greyed
+// where disabled.
+void TestControls::classicPalette_data()
+{
+    QTest::addColumn<QPalette::ColorGroup>("group");
+    QTest::addColumn<QPalette::ColorRole>("role");
+    QTest::addColumn<QColor>("color");
+    const QColor face(240, 240, 240), white(255, 255, 255), black(0, 0, 0);
+    const QColor shadow(160, 160, 160), grey(109, 109, 109), hot(0, 102, 204);
+    const struct {
+        const char* name;
+        QPalette::ColorRole role;
+        QColor color;
+    } rows[] = {
+        {"window", QPalette::Window, face},
+        {"window text", QPalette::WindowText, black},
+        {"base", QPalette::Base, white},
+        {"alternate base", QPalette::AlternateBase, face},
+        {"text", QPalette::Text, black},
+        {"button", QPalette::Button, face},
+        {"button text", QPalette::ButtonText, black},
+        {"bright text", QPalette::BrightText, white},
+        {"light", QPalette::Light, white},
+        {"midlight", QPalette::Midlight, QColor(227, 227, 227)},
+        {"mid", QPalette::Mid, shadow},
+        {"dark", QPalette::Dark, shadow},
+        {"shadow", QPalette::Shadow, QColor(105, 105, 105)},
+        {"highlight", QPalette::Highlight, QColor(0, 120, 215)},
+        {"highlighted text", QPalette::HighlightedText, white},
+        {"tip base", QPalette::ToolTipBase, QColor(255, 255, 225)},
+        {"tip text", QPalette::ToolTipText, black},
+        {"placeholder", QPalette::PlaceholderText, grey},
+        {"link", QPalette::Link, hot},
+        {"visited link", QPalette::LinkVisited, hot},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QPalette::Active << row.role << row.color;
+    QTest::newRow("disabled window text") << QPalette::Disabled << QPalette::WindowText << grey;
+    QTest::newRow("disabled text") << QPalette::Disabled << QPalette::Text << grey;
+    QTest::newRow("disabled button text") << QPalette::Disabled << QPalette::ButtonText << grey;
+    QTest::newRow("disabled button") << QPalette::Disabled << QPalette::Button << face;
+    QTest::newRow("inactive window") << QPalette::Inactive << QPalette::Window << face;
+}
+
+void TestControls::classicPalette()
+{
+    QFETCH(QPalette::ColorGroup, group);
+    QFETCH(QPalette::ColorRole, role);
+    QFETCH(QColor, color);
+    QCOMPARE(formlib::ClassicPalette().color(group, role), color);
 }
 
 void TestControls::integerColors_data()
@@ -464,6 +545,32 @@ void TestControls::pageControl()
     QVERIFY(!arrows.isEmpty());
     for (const QToolButton* arrow : arrows)
         QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
+}
+
+// The focused push button is drawn framed as the default one is, by the base style.
+void TestControls::focusedButtonFramed()
+{
+    const auto drawn = [](const QStyle& style, const QStyleOptionButton& option) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style.drawControl(QStyle::CE_PushButton, &option, &painter);
+        return image;
+    };
+    const formlib::ClassicStyle classic;
+    const std::unique_ptr<QStyle> base(QStyleFactory::create("Windows"));
+    QStyleOptionButton focused;
+    focused.rect = QRect(0, 0, 75, 25);
+    focused.text = "OK";
+    focused.palette = formlib::ClassicPalette();
+    focused.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+    QStyleOptionButton framed = focused;
+    framed.features = QStyleOptionButton::DefaultButton | QStyleOptionButton::AutoDefaultButton;
+    QCOMPARE(drawn(classic, focused), drawn(*base, framed));
+    QVERIFY(drawn(*base, focused) != drawn(*base, framed));
+    QStyleOptionButton unfocused = focused;
+    unfocused.state = QStyle::State_Enabled;
+    QCOMPARE(drawn(classic, unfocused), drawn(*base, unfocused));
 }
 
 QTEST_MAIN(TestControls)
