@@ -8,7 +8,7 @@
 # uia-check.py checks each reading: the three windows, the pages, the choices, the picture, every
 # description given as help text too, and the focus path as keys move it.
 # Sources tests/e2e/xsession.sh (the X server, its window look-ups, and common.sh's poll and
-# checks) and tests/e2e/quizwindows.sh (the windows' titles).
+# checks), tests/e2e/quizwindows.sh (the windows' titles) and wineprefix.sh beside it.
 # usage: tests/windows-program/uia-check.sh [BUILD_FOLDER]   (default build-windows, as made by
 #        ./dev.sh windows)
 set -euo pipefail
@@ -18,6 +18,8 @@ here=$PWD/tests/windows-program
 source tests/e2e/xsession.sh
 # shellcheck source=tests/e2e/quizwindows.sh
 source tests/e2e/quizwindows.sh
+# shellcheck source=tests/windows-program/wineprefix.sh
+source tests/windows-program/wineprefix.sh
 
 build=$(realpath -m "${1:-build-windows}")
 exe=$build/chemtest.exe
@@ -29,15 +31,13 @@ need_tools "$packages" wine wineboot wineserver x86_64-w64-mingw32-g++-posix \
     exit 1
 }
 
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 work=$(mktemp -d "$build/uia-check.XXXXXX")
-WINEPREFIX=$work/prefix
 app_pid=
 cleanup()
 {
     [ -z "$app_pid" ] || kill "$app_pid" 2>/dev/null || true
     [ -z "$app_pid" ] || wait "$app_pid" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
+    wineprefix_stop
     xsession_stop
     rm -rf "$work"
 }
@@ -55,8 +55,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror -mu
 
 xsession_start 1280 1024
 unset QT_QPA_PLATFORM
-wineboot --init >/dev/null 2>&1
-wineserver -w
+wineprefix_start "$work"
 # Wine passes no QT_* variable from here to a Windows process; the prefix's environment does.
 wine reg add 'HKCU\Environment' /v QT_USE_NATIVE_WINDOWS /d 1 /f >/dev/null 2>&1
 wineserver -w
