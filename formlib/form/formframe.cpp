@@ -238,15 +238,20 @@ void FormFrame::PlaceInScreenPixels(bool centred)
                                 : pixel(available.bottom() + 1) - 1));
     const QSize outer = (QSizeF(window_.size()) * ratio).toSize() +
                         QSize(frame->left() + frame->right(), frame->top() + frame->bottom());
-    // Where the frame is already, when that is the place it was put in Qt's rounded pixels.
+    // Where the frame was last asked to be, or is already, when that is the place it was put in
+    // Qt's rounded pixels: the window manager may not have moved it there yet.
     const QPoint asPlaced = (QPointF(placed_) * ratio).toPoint();
+    const auto roundsToPlaced = [asPlaced, ratio](const std::optional<QPoint>& place) {
+        return place && std::abs(place->x() - asPlaced.x()) < ratio &&
+               std::abs(place->y() - asPlaced.y()) < ratio;
+    };
     const std::optional<QPoint> now = ScreenFramePlace(window_);
-    const bool nowAsPlaced = now && std::abs(now->x() - asPlaced.x()) < ratio &&
-                             std::abs(now->y() - asPlaced.y()) < ratio;
-    const QPoint wanted = centred       ? ScreenCenterPosition(*screenPixels, outer)
-                          : nowAsPlaced ? *now
-                                        : asPlaced;
-    PlaceFrameInScreenPixels(window_, KeptOnScreenPosition(area, QRect(wanted, outer)));
+    const QPoint wanted = centred ? ScreenCenterPosition(*screenPixels, outer)
+                          : roundsToPlaced(askedInScreenPixels_) ? *askedInScreenPixels_
+                          : roundsToPlaced(now)                  ? *now
+                                                                 : asPlaced;
+    askedInScreenPixels_ = KeptOnScreenPosition(area, QRect(wanted, outer));
+    PlaceFrameInScreenPixels(window_, *askedInScreenPixels_);
 }
 
 } // namespace formlib

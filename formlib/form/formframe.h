@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -72,6 +73,9 @@ private:
     // known by then may differ from the stored one.
     bool refit_ = false;
     QPoint placed_;
+    // The frame's place last asked for in screen pixels: it stands while Qt's rounded place is
+    // the same, even before the window manager has moved the frame there.
+    std::optional<QPoint> askedInScreenPixels_;
     // Width/Height given before the window manager told the frame size: redone once known.
     QSize pendingOuter_;
 };
