@@ -222,9 +222,11 @@ void FormFrame::FrameMayBeKnown()
 void FormFrame::PlaceInScreenPixels(bool centred)
 {
     const qreal ratio = window_.devicePixelRatioF();
+    if (ratio == 1.0)
+        return;
     const std::optional<QMargins> frame = ScreenFrame(window_);
     const std::optional<QSize> screenPixels = ScreenSizeInPixels(window_);
-    if (ratio == 1.0 || !frame || !screenPixels)
+    if (!frame || !screenPixels)
         return;
     // The available area in screen pixels, an edge on the screen's own edge kept exactly there.
     const QRect screen = window_.screen()->geometry();
@@ -245,13 +247,13 @@ void FormFrame::PlaceInScreenPixels(bool centred)
         return place && std::abs(place->x() - asPlaced.x()) < ratio &&
                std::abs(place->y() - asPlaced.y()) < ratio;
     };
-    const std::optional<QPoint> now = ScreenFramePlace(window_);
+    const std::optional<QPoint> now = ScreenFramePlace(window_, *frame);
     const QPoint wanted = centred ? ScreenCenterPosition(*screenPixels, outer)
                           : roundsToPlaced(askedInScreenPixels_) ? *askedInScreenPixels_
                           : roundsToPlaced(now)                  ? *now
                                                                  : asPlaced;
     askedInScreenPixels_ = KeptOnScreenPosition(area, QRect(wanted, outer));
-    PlaceFrameInScreenPixels(window_, *askedInScreenPixels_);
+    PlaceFrameInScreenPixels(window_, *frame, *askedInScreenPixels_);
 }
 
 } // namespace formlib

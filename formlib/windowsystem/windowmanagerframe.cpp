@@ -101,12 +101,11 @@ std::optional<QMargins> ScreenFrame(const QWidget& window)
     return AnnouncedFrame(window);
 }
 
-std::optional<QPoint> ScreenFramePlace(const QWidget& window)
+std::optional<QPoint> ScreenFramePlace(const QWidget& window, const QMargins& frame)
 {
 #if QT_CONFIG(xcb)
     const X11Calls* const x11 = X11();
-    const std::optional<QMargins> frame = AnnouncedFrame(window);
-    if (!x11 || !frame)
+    if (!x11)
         return std::nullopt;
     const auto id = xcb_window_t(window.winId());
     const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> reply(
@@ -118,9 +117,10 @@ std::optional<QPoint> ScreenFramePlace(const QWidget& window)
             nullptr));
     if (!reply)
         return std::nullopt;
-    return QPoint(reply->dst_x - frame->left(), reply->dst_y - frame->top());
+    return QPoint(reply->dst_x - frame.left(), reply->dst_y - frame.top());
 #else
     Q_UNUSED(window);
+    Q_UNUSED(frame);
     return std::nullopt;
 #endif
 }
@@ -139,20 +139,20 @@ std::optional<QSize> ScreenSizeInPixels(const QWidget& window)
 #endif
 }
 
-void PlaceFrameInScreenPixels(const QWidget& window, QPoint at)
+void PlaceFrameInScreenPixels(const QWidget& window, const QMargins& frame, QPoint at)
 {
 #if QT_CONFIG(xcb)
     const X11Calls* const x11 = X11();
-    const std::optional<QMargins> frame = AnnouncedFrame(window);
-    if (!x11 || !frame)
+    if (!x11)
         return;
     // Qt asks for its windows' places with static gravity: the place of the client itself.
-    const uint32_t place[] = {uint32_t(at.x() + frame->left()), uint32_t(at.y() + frame->top())};
+    const uint32_t place[] = {uint32_t(at.x() + frame.left()), uint32_t(at.y() + frame.top())};
     x11->configureWindow(x11->connection, xcb_window_t(window.winId()),
                          XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
     x11->flush(x11->connection);
 #else
     Q_UNUSED(window);
+    Q_UNUSED(frame);
     Q_UNUSED(at);
 #endif
 }

@@ -25,17 +25,18 @@ QSize WindowManagerFrame(const QWidget& window);
 // (X11); nullopt elsewhere or while it has not said.
 std::optional<QMargins> ScreenFrame(const QWidget& window);
 
-// Where the top-left corner of `window`'s frame is, in screen pixels, where the window system
-// says so in them (X11); nullopt elsewhere.
-std::optional<QPoint> ScreenFramePlace(const QWidget& window);
+// Where the top-left corner of `window`'s frame, `frame` as ScreenFrame gave it, is in screen
+// pixels, where the window system says so in them (X11); nullopt elsewhere.
+std::optional<QPoint> ScreenFramePlace(const QWidget& window, const QMargins& frame);
 
 // The size of the screen `window` is on, in screen pixels, where the window system says so in
 // them (X11); nullopt elsewhere. Qt's logical size of it, scaled back, may be a pixel off.
 std::optional<QSize> ScreenSizeInPixels(const QWidget& window);
 
-// Puts the top-left corner of `window`'s frame at `at` in screen pixels, where the window system
-// takes a place in them (X11; nothing is done elsewhere). Qt places a window in whole logical
-// pixels, which under a scale factor may miss the pixel where a frame belongs.
-void PlaceFrameInScreenPixels(const QWidget& window, QPoint at);
+// Puts the top-left corner of `window`'s frame, `frame` as ScreenFrame gave it, at `at` in screen
+// pixels, where the window system takes a place in them (X11; nothing is done elsewhere). Qt
+// places a window in whole logical pixels, which under a scale factor may miss the pixel where a
+// frame belongs.
+void PlaceFrameInScreenPixels(const QWidget& window, const QMargins& frame, QPoint at);
 
 } // namespace formlib
