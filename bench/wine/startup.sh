@@ -13,6 +13,8 @@ cd "$(dirname "$0")/../.."
 source tests/e2e/xsession.sh
 # shellcheck source=tests/e2e/quizwindows.sh
 source tests/e2e/quizwindows.sh
+# shellcheck source=tests/windows-program/wineprefix.sh
+source tests/windows-program/wineprefix.sh
 
 build=$(realpath -m "${1:-build-windows}")
 launches=${2:-10}
@@ -35,14 +37,12 @@ cmake -S bench/wine -B "$build/bench-bare" -G Ninja \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/bench-bare" --parallel "$jobs" >/dev/null
 
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
 work=$(mktemp -d "$build/wine-startup.XXXXXX")
-WINEPREFIX=$work/prefix
 pid=
 cleanup()
 {
     [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-    wineserver -k 2>/dev/null || true
+    wineprefix_stop
     xsession_stop
     rm -rf "$work"
 }
@@ -51,7 +51,7 @@ trap 'exit 1' INT TERM
 
 xsession_start 1280 1024
 unset QT_QPA_PLATFORM
-wineboot --init >/dev/null 2>&1
+wineprefix_start "$work"
 # Wine 8 reports Windows 7 unless told otherwise, which the MSI refuses.
 wine winecfg /v win10 >/dev/null 2>&1
 wineserver -w
