@@ -57,6 +57,8 @@ def parse_arguments():
     parser.add_argument("--exclude", default=DEFAULT_EXCLUDE, help="tests left out (a regex)")
     parser.add_argument("--results", type=pathlib.Path,
                         help="where the results go as JSON (default WORK/results.json)")
+    parser.add_argument("--at", action="append", default=[], metavar="FILE:LINE",
+                        help="only the mutants of this line (repeatable)")
     parser.add_argument("--survivors-of", type=pathlib.Path, metavar="RESULTS",
                         help="run again only the survivors of an earlier run's results")
     parser.add_argument("--equivalent", type=pathlib.Path,
@@ -354,6 +356,9 @@ def main():
         for mutant in mutant_finder.find_mutants(name, texts[name]):
             if lines is None or mutant.line in lines.get(name, ()):
                 chosen.append((mutant, texts[name]))
+    if arguments.at:
+        places = set(arguments.at)
+        chosen = [(m, t) for m, t in chosen if f"{m.path}:{m.line}" in places]
     if arguments.survivors_of:
         earlier = json.loads(arguments.survivors_of.read_text())
         wanted = {row["key"] for row in earlier["mutants"]
