@@ -66,6 +66,9 @@ def parse_arguments():
                         help="survivors judged equivalent (see the file)")
     parser.add_argument("--fail-on-survivor", action="store_true",
                         help="exit 1 when a survivor is not listed as equivalent")
+    parser.add_argument("--keep-timings", action="store_true",
+                        help="reuse the unmutated tests' times kept in the work folder by an "
+                        "earlier run with this option, timing only the tests it did not time")
     parser.add_argument("--list", action="store_true", help="only list the mutants")
     return parser.parse_args()
 
@@ -248,14 +251,20 @@ class Run:
         first = self.workers[0]
         self.programs = list_tests(first.build)
         names = [n for n in self.programs if not re.search(self.arguments.exclude, n)]
-        print(f"timing {len(names)} tests on the unmutated build", flush=True)
-        for name in names:
+        kept = self.work / "timings.json"
+        if self.arguments.keep_timings and kept.exists():
+            self.limits = {n: t for n, t in json.loads(kept.read_text()).items() if n in names}
+        untimed = [n for n in names if n not in self.limits]
+        print(f"timing {len(untimed)} tests on the unmutated build", flush=True)
+        for name in untimed:
             started = time.monotonic()
             if run_test(first.build, name, 600) != "passed":
                 print(f"  {name} fails unmutated; left out", flush=True)
                 continue
             # A few times the normal time, so that a hang counts as caught by time-out.
             self.limits[name] = 3 * (time.monotonic() - started) + 10
+        if self.arguments.keep_timings:
+            kept.write_text(json.dumps(self.limits, indent=1))
         self.objects = {name: first.objects_of(name) for name in files}
         self.digests = {(worker.source, name): worker.object_digest(self.objects[name])
                         for worker in self.workers for name in files}
