@@ -30,11 +30,15 @@ private slots:
     void keptOnScreenArithmetic_data();
     void keptOnScreenArithmetic();
     void keptOnScreenWhenShown();
+    void storedOffEveryScreenComesOntoIt();
     void centredOnFirstShowOnly();
     void dialogBorder();
     void sizeableBorder_data();
     void sizeableBorder();
     void scrollsWhenSmallerThanControls();
+    void scrollRangeReachesPlacedControls_data();
+    void scrollRangeReachesPlacedControls();
+    void borderStyleChangedWhileShown();
 };
 
 void TestFrame::screenCenterArithmetic_data()
@@ -111,6 +115,24 @@ void TestFrame::keptOnScreenWhenShown()
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.frameGeometry().topLeft(), QPoint(area.left(), area.bottom() + 1 - 150));
+}
+
+// Stored so far right and down that no screen holds even its middle, a form comes up in the
+// bottom right-hand corner of the screen it is on.
+void TestFrame::storedOffEveryScreenComesOntoIt()
+{
+    if (QGuiApplication::platformName() == u"windows")
+        QSKIP("Wine keeps a window's own rectangle on the screen, with borders its X11 window "
+              "manager draws and Qt's frame does not count");
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TestForm form;
+    form.Load(QString("object F: TTestForm\n  Left = %1\n  Top = %2\n  Width = 200\n"
+                      "  Height = 150\nend")
+                  .arg(area.right() + 3000)
+                  .arg(area.bottom() + 3000));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(form.frameGeometry().bottomRight(), area.bottomRight());
 }
 
 void TestFrame::centredOnFirstShowOnly()
@@ -204,6 +226,85 @@ void TestFrame::scrollsWhenSmallerThanControls()
     form.SetClientHeight(300);
     QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
     QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
+}
+
+// The client scrolls exactly as far as the controls placed by position reach: the last
+// pixel of the farthest one comes to the viewport's edge. Hidden and aligned controls reach
+// nowhere, and a control moved later takes the range with it.
+void TestFrame::scrollRangeReachesPlacedControls_data()
+{
+    QTest::addColumn<QString>("controls");
+    QTest::addColumn<QPoint>("moveTo");
+    QTest::addColumn<QSize>("clientAfter");
+    QTest::addColumn<QPoint>("range");
+    const QString far = Button("Far", "    Left = 150\n");
+    const QPoint stays(-1, -1);
+    const QSize sameClient(120, 200);
+    QTest::newRow("past the right") << far << stays << sameClient << QPoint(105, 0);
+    QTest::newRow("past the bottom")
+        << Button("Low", "    Top = 220\n") << stays << sameClient << QPoint(0, 45);
+    QTest::newRow("a hidden control reaches nowhere")
+        << far + Button("Gone", "    Left = 400\n    Top = 400\n    Visible = False\n") << stays
+        << sameClient << QPoint(105, 0);
+    QTest::newRow("moved further after showing")
+        << far << QPoint(250, 0) << sameClient << QPoint(205, 0);
+    QTest::newRow("moved back inside after showing")
+        << far << QPoint(10, 10) << sameClient << QPoint(0, 0);
+    QTest::newRow("an aligned panel follows a smaller client")
+        << QString("  object Fill: TPanel\n    Align = alClient\n  end\n") << stays << QSize(60, 80)
+        << QPoint(0, 0);
+}
+
+void TestFrame::scrollRangeReachesPlacedControls()
+{
+    QFETCH(QString, controls);
+    QFETCH(QPoint, moveTo);
+    QFETCH(QSize, clientAfter);
+    QFETCH(QPoint, range);
+    TestForm form;
+    form.Load("object F: TTestForm\n  ClientWidth = 120\n  ClientHeight = 200\n" + controls +
+              "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* scroll = form.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    if (moveTo != QPoint(-1, -1))
+        form.findChild<formlib::TButton*>("Far")->move(moveTo);
+    form.SetClientWidth(clientAfter.width());
+    form.SetClientHeight(clientAfter.height());
+    QTRY_COMPARE(
+        QPoint(scroll->horizontalScrollBar()->maximum(), scroll->verticalScrollBar()->maximum()),
+        range);
+    QCOMPARE(scroll->horizontalScrollBar()->isVisible(), range.x() > 0);
+    QCOMPARE(scroll->verticalScrollBar()->isVisible(), range.y() > 0);
+}
+
+// A form made a dialog while shown keeps its controls where they were, on no scroll area; made
+// sizeable again it scrolls to them once more.
+void TestFrame::borderStyleChangedWhileShown()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  ClientWidth = 120\n  ClientHeight = 90\n" +
+              Button("Far", "    Left = 100\n    Top = 40\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* far = form.Get<formlib::TButton>("Far");
+    QTRY_VERIFY(form.findChild<QScrollArea*>());
+    QTRY_VERIFY(form.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+
+    form.SetBorderStyle(formlib::TBorderStyle::bsDialog);
+    QVERIFY(form.Visible());
+    QVERIFY(!form.findChild<QScrollArea*>());
+    QTRY_VERIFY(far->isVisible());
+    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 40));
+    QCOMPARE(form.size(), QSize(120, 90));
+
+    form.SetBorderStyle(formlib::TBorderStyle::bsSizeable);
+    auto* scroll = form.findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 55);
+    QVERIFY(far->isVisible());
+    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 40));
 }
 
 QTEST_MAIN(TestFrame)

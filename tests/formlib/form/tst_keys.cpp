@@ -49,6 +49,8 @@ private slots:
     void keyPreview_data();
     void keyPreview();
     void ctrlTabOnTabStripKeepsFocusThere();
+    void ctrlTabTurnsThePagesAroundTheFocus_data();
+    void ctrlTabTurnsThePagesAroundTheFocus();
     void arrowKeysMoveChoice();
 };
 
@@ -270,6 +272,47 @@ void TestKeys::ctrlTabOnTabStripKeepsFocusThere()
     QCOMPARE(pages->currentIndex(), 0);
     KeyToFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pages->currentIndex(), 2);
+}
+
+void TestKeys::ctrlTabTurnsThePagesAroundTheFocus_data()
+{
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<int>("upperPage");
+    QTest::addColumn<int>("lowerPage");
+    QTest::newRow("on the lower pages") << "InLower" << 0 << 1;
+    QTest::newRow("on the upper pages") << "InUpper" << 1 << 0;
+    QTest::newRow("outside any pages: the first page control") << "Outside" << 1 << 0;
+}
+
+// Two page controls, one above the other: Ctrl+Tab turns the pages the focus is on, and the
+// first page control where the focus is on none.
+void TestKeys::ctrlTabTurnsThePagesAroundTheFocus()
+{
+    QFETCH(QString, focusOn);
+    QFETCH(int, upperPage);
+    QFETCH(int, lowerPage);
+    const auto pages = [](const QString& name, int top, const QString& button) {
+        return QString("  object %1: TPageControl\n    Top = %2\n    Width = 200\n"
+                       "    Height = 100\n"
+                       "    object %1One: TTabSheet\n      Caption = 'One'\n"
+                       "      object %3: TButton\n      end\n    end\n"
+                       "    object %1Two: TTabSheet\n      Caption = 'Two'\n    end\n"
+                       "    object %1Three: TTabSheet\n      Caption = 'Three'\n    end\n  end\n")
+            .arg(name)
+            .arg(top)
+            .arg(button);
+    };
+    TestForm form;
+    form.Load("object F: TTestForm\n  ClientWidth = 300\n  ClientHeight = 260\n" +
+              pages("Upper", 0, "InUpper") + pages("Lower", 110, "InLower") +
+              Button("Outside", "    Left = 210\n    Top = 220\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<formlib::TButton>(focusOn)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>(focusOn));
+    KeyToFocus(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.Get<formlib::TPageControl>("Upper")->currentIndex(), upperPage);
+    QCOMPARE(form.Get<formlib::TPageControl>("Lower")->currentIndex(), lowerPage);
 }
 
 void TestKeys::arrowKeysMoveChoice()

@@ -272,6 +272,12 @@ void TestLoading::brokenDefinitions_data()
     QTest::newRow("array element beyond its size")
         << head + "  object Group3: TRadioGroup\n  end\nend" << 2 << ""
         << "unknown member \"Group3\"";
+    QTest::newRow("array element zero")
+        << head + "  object Group0: TRadioGroup\n  end\nend" << 2 << ""
+        << "unknown member \"Group0\"";
+    QTest::newRow("array element with a leading zero")
+        << head + "  object Group01: TRadioGroup\n  end\nend" << 2 << ""
+        << "unknown member \"Group01\"";
     QTest::newRow("duplicate name")
         << head + "  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend" << 4 << ""
         << "duplicate name \"Label1\"";
