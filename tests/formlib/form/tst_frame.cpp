@@ -35,10 +35,16 @@ private slots:
     void dialogBorder();
     void sizeableBorder_data();
     void sizeableBorder();
+    void sizesReadBackAsSet_data();
+    void sizesReadBackAsSet();
+    void sizeSetWhileShownReadsBackAtOnce();
+    void sizeGivenByTheUserStands();
     void scrollsWhenSmallerThanControls();
     void scrollRangeReachesPlacedControls_data();
     void scrollRangeReachesPlacedControls();
     void borderStyleChangedWhileShown();
+    void alignedControlsFillTheClient_data();
+    void alignedControlsFillTheClient();
 };
 
 void TestFrame::screenCenterArithmetic_data()
@@ -211,6 +217,84 @@ void TestFrame::sizeableBorder()
     QCOMPARE(form.ClientWidth(), 330 - (form.frameGeometry().width() - form.width()));
 }
 
+// Whatever frame the platform draws, a stored outer size reads back as stored, before the
+// form is first shown and after; a client size stored after it wins over it.
+void TestFrame::sizesReadBackAsSet_data()
+{
+    QTest::addColumn<QString>("sizes");
+    QTest::addColumn<QSize>("outer");
+    QTest::addColumn<QSize>("client");
+    const QSize outerOnly(-1, -1);
+    QTest::newRow("outer") << "  Width = 330\n  Height = 250\n" << QSize(330, 250) << outerOnly;
+    QTest::newRow("client after outer")
+        << "  Width = 330\n  Height = 250\n  ClientWidth = 200\n  ClientHeight = 120\n"
+        << QSize(-1, -1) << QSize(200, 120);
+    QTest::newRow("client width after outer")
+        << "  Width = 330\n  Height = 250\n  ClientWidth = 200\n"
+        << QSize(-1, 250) << QSize(200, -1);
+    QTest::newRow("client height after outer")
+        << "  Width = 330\n  Height = 250\n  ClientHeight = 120\n"
+        << QSize(330, -1) << QSize(-1, 120);
+}
+
+void TestFrame::sizesReadBackAsSet()
+{
+    QFETCH(QString, sizes);
+    QFETCH(QSize, outer);
+    QFETCH(QSize, client);
+    TestForm form;
+    form.Load("object F: TTestForm\n" + sizes + "end");
+    const auto check = [&] {
+        if (outer.width() >= 0)
+            QCOMPARE(form.Width(), outer.width());
+        if (outer.height() >= 0)
+            QCOMPARE(form.Height(), outer.height());
+        if (client.width() >= 0)
+            QCOMPARE(form.ClientWidth(), client.width());
+        if (client.height() >= 0)
+            QCOMPARE(form.ClientHeight(), client.height());
+    };
+    check();
+    if (QTest::currentTestFailed())
+        return;
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // Once the frame is known the outer size is set again through it.
+    QTRY_VERIFY(form.frameGeometry().size() != form.size() || form.Width() == form.ClientWidth());
+    check();
+}
+
+// A shown form set to an outer size has it at once, frame and all.
+void TestFrame::sizeSetWhileShownReadsBackAtOnce()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Width = 330\n  Height = 250\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(QSize(form.Width(), form.Height()), QSize(330, 250));
+    form.SetWidth(400);
+    QCOMPARE(form.Width(), 400);
+    form.SetHeight(300);
+    QCOMPARE(form.Height(), 300);
+    QCOMPARE(QSize(form.Width(), form.Height()), QSize(400, 300));
+}
+
+// The stored outer size is applied once: a sizeable form the user then resizes keeps the size
+// given it.
+void TestFrame::sizeGivenByTheUserStands()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Width = 330\n  Height = 250\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(QSize(form.Width(), form.Height()), QSize(330, 250));
+    form.resize(350, 260);
+    bool later = false;
+    QTimer::singleShot(0, &form, [&] { later = true; });
+    QVERIFY(QTest::qWaitFor([&] { return later; }));
+    QCOMPARE(form.size(), QSize(350, 260));
+}
+
 void TestFrame::scrollsWhenSmallerThanControls()
 {
     TestForm form;
@@ -250,6 +334,8 @@ void TestFrame::scrollRangeReachesPlacedControls_data()
         << far << QPoint(250, 0) << sameClient << QPoint(205, 0);
     QTest::newRow("moved back inside after showing")
         << far << QPoint(10, 10) << sameClient << QPoint(0, 0);
+    QTest::newRow("nothing placed, no client at all")
+        << QString() << stays << QSize(0, 0) << QPoint(0, 0);
     QTest::newRow("an aligned panel follows a smaller client")
         << QString("  object Fill: TPanel\n    Align = alClient\n  end\n") << stays << QSize(60, 80)
         << QPoint(0, 0);
@@ -279,8 +365,8 @@ void TestFrame::scrollRangeReachesPlacedControls()
     QCOMPARE(scroll->verticalScrollBar()->isVisible(), range.y() > 0);
 }
 
-// A form made a dialog while shown keeps its controls where they were, on no scroll area; made
-// sizeable again it scrolls to them once more.
+// A form made a dialog while shown shows its controls where they were stored, on no scroll
+// area; made sizeable again it scrolls to them once more.
 void TestFrame::borderStyleChangedWhileShown()
 {
     TestForm form;
@@ -290,7 +376,11 @@ void TestFrame::borderStyleChangedWhileShown()
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* far = form.Get<formlib::TButton>("Far");
     QTRY_VERIFY(form.findChild<QScrollArea*>());
-    QTRY_VERIFY(form.findChild<QScrollArea*>()->horizontalScrollBar()->isVisible());
+    QScrollBar* const across = form.findChild<QScrollArea*>()->horizontalScrollBar();
+    QTRY_VERIFY(across->isVisible());
+    // Scrolled to the far end first: the dialog shows its controls from its own corner.
+    across->setValue(across->maximum());
+    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100 - across->maximum(), 40));
 
     form.SetBorderStyle(formlib::TBorderStyle::bsDialog);
     QVERIFY(form.Visible());
@@ -305,6 +395,35 @@ void TestFrame::borderStyleChangedWhileShown()
     QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 55);
     QVERIFY(far->isVisible());
     QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 40));
+}
+
+// Aligned controls on the form fill its client as it is shown, and follow the client when that
+// changes size.
+void TestFrame::alignedControlsFillTheClient_data()
+{
+    QTest::addColumn<QString>("border");
+    QTest::newRow("dialog") << "bsDialog";
+    QTest::newRow("sizeable") << "bsSizeable";
+}
+
+void TestFrame::alignedControlsFillTheClient()
+{
+    QFETCH(QString, border);
+    TestForm form;
+    form.Load("object F: TTestForm\n  BorderStyle = " + border +
+              "\n  ClientWidth = 200\n  ClientHeight = 100\n"
+              "  object Foot: TPanel\n    Height = 30\n    Align = alBottom\n  end\n"
+              "  object Fill: TPanel\n    Align = alClient\n  end\nend");
+    auto* foot = form.Get<formlib::TPanel>("Foot");
+    auto* fill = form.Get<formlib::TPanel>("Fill");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(foot->geometry(), QRect(0, 70, 200, 30));
+    QCOMPARE(fill->geometry(), QRect(0, 0, 200, 70));
+    form.SetClientWidth(260);
+    form.SetClientHeight(150);
+    QTRY_COMPARE(foot->geometry(), QRect(0, 120, 260, 30));
+    QCOMPARE(fill->geometry(), QRect(0, 0, 260, 120));
 }
 
 QTEST_MAIN(TestFrame)
