@@ -22,6 +22,14 @@
 
 using namespace formtest;
 
+// Wine keeps a window's own rectangle on the screen, with borders its X11 window manager draws
+// and Qt's frame does not count.
+#define SkipWhereTheWindowSystemKeepsWindowsOnScreen()                                             \
+    do {                                                                                           \
+        if (QGuiApplication::platformName() == u"windows")                                         \
+            QSKIP("Wine keeps windows on the screen by rules of its own");                         \
+    } while (false)
+
 class TestFrame : public QObject {
     Q_OBJECT
 private slots:
@@ -31,6 +39,7 @@ private slots:
     void keptOnScreenArithmetic();
     void keptOnScreenWhenShown();
     void storedOffEveryScreenComesOntoIt();
+    void hidingKeepsThePlaceGiven();
     void centredOnFirstShowOnly();
     void dialogBorder();
     void sizeableBorder_data();
@@ -103,9 +112,7 @@ void TestFrame::keptOnScreenArithmetic()
 // back where it would not fit, it comes up there again on its next showing.
 void TestFrame::keptOnScreenWhenShown()
 {
-    if (QGuiApplication::platformName() == u"windows")
-        QSKIP("Wine keeps a window's own rectangle on the screen, with borders its X11 window "
-              "manager draws and Qt's frame does not count");
+    SkipWhereTheWindowSystemKeepsWindowsOnScreen();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     TestForm form;
     form.Load(QString("object F: TTestForm\n  Left = %1\n  Top = %2\n  Width = 200\n"
@@ -127,9 +134,7 @@ void TestFrame::keptOnScreenWhenShown()
 // bottom right-hand corner of the screen it is on.
 void TestFrame::storedOffEveryScreenComesOntoIt()
 {
-    if (QGuiApplication::platformName() == u"windows")
-        QSKIP("Wine keeps a window's own rectangle on the screen, with borders its X11 window "
-              "manager draws and Qt's frame does not count");
+    SkipWhereTheWindowSystemKeepsWindowsOnScreen();
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     TestForm form;
     form.Load(QString("object F: TTestForm\n  Left = %1\n  Top = %2\n  Width = 200\n"
@@ -139,6 +144,26 @@ void TestFrame::storedOffEveryScreenComesOntoIt()
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QTRY_COMPARE(form.frameGeometry().bottomRight(), area.bottomRight());
+}
+
+// A form is kept on the screen as it is shown, not as it is hidden: moved partly off the screen
+// while shown, it stays where it was put as it goes.
+void TestFrame::hidingKeepsThePlaceGiven()
+{
+    SkipWhereTheWindowSystemKeepsWindowsOnScreen();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    TestForm form;
+    form.Load(QString("object F: TTestForm\n  Left = %1\n  Top = %2\n  Width = 200\n"
+                      "  Height = 150\nend")
+                  .arg(area.left() + 40)
+                  .arg(area.top() + 30));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QTRY_COMPARE(QPoint(form.Left(), form.Top()), QPoint(area.left() + 40, area.top() + 30));
+    form.SetLeft(area.left() - 30);
+    QTRY_COMPARE(form.Left(), area.left() - 30);
+    form.Hide();
+    QCOMPARE(QPoint(form.Left(), form.Top()), QPoint(area.left() - 30, area.top() + 30));
 }
 
 void TestFrame::centredOnFirstShowOnly()
@@ -209,6 +234,8 @@ void TestFrame::sizeableBorder()
     QCOMPARE(bool(flags & Qt::WindowCloseButtonHint), close);
     QCOMPARE(bool(flags & Qt::WindowMinimizeButtonHint), minimize);
     QCOMPARE(bool(flags & Qt::WindowMaximizeButtonHint), maximize);
+    // The frame offers what the icons ask for, not what the window system offers by default.
+    QVERIFY(flags & Qt::CustomizeWindowHint);
     QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -379,8 +406,9 @@ void TestFrame::borderStyleChangedWhileShown()
     QScrollBar* const across = form.findChild<QScrollArea*>()->horizontalScrollBar();
     QTRY_VERIFY(across->isVisible());
     // Scrolled to the far end first: the dialog shows its controls from its own corner.
-    across->setValue(across->maximum());
-    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100 - across->maximum(), 40));
+    QCOMPARE(across->maximum(), 55);
+    across->setValue(55);
+    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(45, 40));
 
     form.SetBorderStyle(formlib::TBorderStyle::bsDialog);
     QVERIFY(form.Visible());
@@ -388,6 +416,8 @@ void TestFrame::borderStyleChangedWhileShown()
     QTRY_VERIFY(far->isVisible());
     QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 40));
     QCOMPARE(form.size(), QSize(120, 90));
+    QCOMPARE(form.minimumSize(), QSize(120, 90));
+    QCOMPARE(form.maximumSize(), QSize(120, 90));
 
     form.SetBorderStyle(formlib::TBorderStyle::bsSizeable);
     auto* scroll = form.findChild<QScrollArea*>();
@@ -395,6 +425,14 @@ void TestFrame::borderStyleChangedWhileShown()
     QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 55);
     QVERIFY(far->isVisible());
     QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 40));
+    // Sizeable again, to any size.
+    QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    form.SetClientWidth(300);
+    form.SetClientHeight(200);
+    QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), QSize(300, 200));
+    form.SetClientWidth(0);
+    form.SetClientHeight(0);
+    QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), QSize(0, 0));
 }
 
 // Aligned controls on the form fill its client as it is shown, and follow the client when that
