@@ -33,6 +33,7 @@ private slots:
     void noTabStopTakesNoTabFocus();
     void equalTabOrdersKeepCreationOrder();
     void tabStripWithoutTabStopHandsOnToFrontPage();
+    void noActiveControlWhereNoneTakesFocus();
     void hiddenWindowKeepsFocus();
     void lateActivationOfHiddenWindowKeepsFocus();
     void focusMovedWhileHiddenStands();
@@ -157,6 +158,20 @@ void TestFocus::tabStripWithoutTabStopHandsOnToFrontPage()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("B2"));
+}
+
+// A form whose controls take no focus has no active control, even with the keyboard on the
+// form itself.
+void TestFocus::noActiveControlWhereNoneTakesFocus()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object L: TLabel\n    Caption = 'text'\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.ActiveControl(), nullptr);
+    form.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &form);
+    QCOMPARE(form.ActiveControl(), nullptr);
 }
 
 void TestFocus::hiddenWindowKeepsFocus()

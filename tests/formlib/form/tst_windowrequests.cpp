@@ -30,7 +30,7 @@ private slots:
 };
 
 // A main form opens a modal form, whose handler opens another: each modal form's transient
-// parent is the window it blocks, while it is shown and only then.
+// parent is the window it blocks, while it is shown modally and only then.
 void TestWindowRequests::modalFormsTiedToTheirOpeners()
 {
     TestForm main;
@@ -71,6 +71,10 @@ void TestWindowRequests::modalFormsTiedToTheirOpeners()
     QVERIFY(!first.windowHandle()->transientParent());
     QVERIFY(!second.windowHandle()->transientParent());
     QVERIFY(!main.windowHandle()->transientParent());
+    // Shown again, not modally, it is tied to nothing.
+    first.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(!first.windowHandle()->transientParent());
 }
 
 void TestWindowRequests::sizedStates_data()
