@@ -25,6 +25,7 @@ class TestWindowRequests : public QObject {
     Q_OBJECT
 private slots:
     void modalFormsTiedToTheirOpeners();
+    void nativeWindowKeptFromShowingToShowing();
     void sizedStates_data();
     void sizedStates();
 };
@@ -75,6 +76,24 @@ void TestWindowRequests::modalFormsTiedToTheirOpeners()
     first.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
     QVERIFY(!first.windowHandle()->transientParent());
+}
+
+// Hidden and shown again, a form keeps its native window: only one another program destroyed
+// is made anew.
+void TestWindowRequests::nativeWindowKeptFromShowingToShowing()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    bool destroyed = false;
+    connect(form.windowHandle(), &QObject::destroyed, this, [&] { destroyed = true; });
+    for (int showing = 0; showing < 3; ++showing) {
+        form.Hide();
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!destroyed);
+    }
 }
 
 void TestWindowRequests::sizedStates_data()
