@@ -61,6 +61,9 @@ def parse_arguments():
                         help="only the mutants of this line (repeatable)")
     parser.add_argument("--survivors-of", type=pathlib.Path, metavar="RESULTS",
                         help="run again only the survivors of an earlier run's results")
+    parser.add_argument("--with-timeouts", action="store_true",
+                        help="with --survivors-of, also the mutants it caught by time-out: a "
+                        "loaded machine can make a test overrun")
     parser.add_argument("--equivalent", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parent / "equivalent.txt",
                         help="survivors judged equivalent (see the file)")
@@ -370,8 +373,8 @@ def main():
         chosen = [(m, t) for m, t in chosen if f"{m.path}:{m.line}" in places]
     if arguments.survivors_of:
         earlier = json.loads(arguments.survivors_of.read_text())
-        wanted = {row["key"] for row in earlier["mutants"]
-                  if row["outcome"] in ("survived", "equivalent")}
+        again = ("survived", "equivalent") + (("timeout",) if arguments.with_timeouts else ())
+        wanted = {row["key"] for row in earlier["mutants"] if row["outcome"] in again}
         chosen = [(m, t) for m, t in chosen if m.key in wanted]
     if arguments.list:
         for mutant, _ in chosen:
@@ -437,7 +440,8 @@ def main():
     if arguments.survivors_of:
         # The earlier run's catches stand; its survivors are now judged as this run found them,
         # and one this run did not reach still counts as a survivor.
-        earlier_caught = sum(row["outcome"] in CAUGHT for row in earlier["mutants"])
+        earlier_caught = sum(row["outcome"] in CAUGHT and row["key"] not in wanted
+                             for row in earlier["mutants"])
         total = earlier_caught + judged + counter["not run"]
         print(f"with the earlier run: caught {earlier_caught + caught} of {total}: "
               f"{100 * (earlier_caught + caught) / total:.1f} %")
