@@ -284,12 +284,15 @@ class Run:
         try:
             target.write_text(mutant.apply(text))
             objects = self.objects[mutant.path]
+            if not objects:
+                # A source of another platform's build: no test here can run it.
+                return {"outcome": "not built here"}
             built, _ = worker.ninja(1, *objects)
             if self.interrupted:
                 return None
             if not built:
                 return {"outcome": "did not compile"}
-            if objects and worker.object_digest(objects) == self.digests[(worker.source, mutant.path)]:
+            if worker.object_digest(objects) == self.digests[(worker.source, mutant.path)]:
                 return {"outcome": "same code"}
             for name in self.tests_for(mutant.path):
                 # Only the programs of the test about to run are relinked: most mutants are
@@ -433,7 +436,7 @@ def main():
     print(f"{len(chosen)} mutants in {elapsed:.0f} s: " +
           ", ".join(f"{counter[o]} {o}" for o in
                     ("killed", "timeout", "survived", "equivalent", "same code",
-                     "did not compile", "not run") if counter[o]))
+                     "did not compile", "not built here", "not run") if counter[o]))
     if judged:
         print(f"caught {caught} of {judged} compiling mutants that change the code and are not "
               f"judged equivalent: {100 * caught / judged:.1f} %")
