@@ -167,8 +167,11 @@ class Worker:
         folder = str(pathlib.PurePath(name).parent) + "/"
         out = subprocess.run(["ninja", "-C", str(self.build), "-t", "targets", "all"],
                              capture_output=True, text=True, check=True).stdout
-        return sorted(row.split(":")[0] for row in out.splitlines()
-                      if row.split(":")[0].endswith(suffix) and row.startswith(folder))
+        # A library's object sits under the source's folder; a test that compiles the source
+        # itself has it under its own folder, by the source's whole path.
+        targets = [row.split(":")[0] for row in out.splitlines()]
+        return sorted(t for t in targets if t.startswith(folder) and t.endswith(suffix)
+                      or t.endswith("/" + name + ".o"))
 
     def object_digest(self, objects):
         digest = hashlib.sha256()
