@@ -106,6 +106,17 @@ def chosen_files(project, arguments):
     return sorted(sources, key=lambda f: (-SOURCE_ROOTS.index(f.split("/")[0]), f))
 
 
+def changed_since(project, commit, files, texts):
+    """The files whose text differs from what they held at commit, or that it did not have."""
+    changed = set()
+    for name in files:
+        shown = subprocess.run(["git", "-C", str(project), "show", f"{commit}:{name}"],
+                               capture_output=True, text=True)
+        if shown.returncode != 0 or shown.stdout != texts[name]:
+            changed.add(name)
+    return changed
+
+
 def equivalent_keys(path):
     """Rows 'FILE<TAB>LINE BEFORE<TAB>LINE<TAB>CHANGE<TAB>WHY', the lines trimmed, # for comments.
 
@@ -381,7 +392,11 @@ def main():
         earlier = json.loads(arguments.survivors_of.read_text())
         again = ("survived", "equivalent") + (("timeout",) if arguments.with_timeouts else ())
         wanted = {row["key"] for row in earlier["mutants"] if row["outcome"] in again}
-        chosen = [(m, t) for m, t in chosen if m.key in wanted]
+        # A file changed since then has other mutants (their keys hold offsets): all run again.
+        rerun = changed_since(project, earlier["commit"].split()[0], files, texts)
+        if rerun:
+            print("changed since the earlier run, so run whole: " + ", ".join(sorted(rerun)))
+        chosen = [(m, t) for m, t in chosen if m.path in rerun or m.key in wanted]
     if arguments.list:
         for mutant, _ in chosen:
             print(f"{mutant.path}:{mutant.line} {mutant.describe()}")
@@ -447,6 +462,7 @@ def main():
         # The earlier run's catches stand; its survivors are now judged as this run found them,
         # and one this run did not reach still counts as a survivor.
         earlier_caught = sum(row["outcome"] in CAUGHT and row["key"] not in wanted
+                             and row["file"] in files and row["file"] not in rerun
                              for row in earlier["mutants"])
         total = earlier_caught + judged + counter["not run"]
         print(f"with the earlier run: caught {earlier_caught + caught} of {total}: "
