@@ -298,6 +298,8 @@ void TestDefinition::unreadableDefinitions_data()
                                     << "expected '='";
     QTest::newRow("missing value") << head + "  Left = ]\nend" << 2 << "Left"
                                    << "expected a value";
+    QTest::newRow("value missing at the text's end") << head + "  Left =" << 2 << "Left"
+                                                     << "expected a value";
     QTest::newRow("odd hex digits")
         << head + "  object Image1: TImage\n    Picture.Data = {\n      0A5}\n  end\nend" << 4
         << "Picture.Data"
