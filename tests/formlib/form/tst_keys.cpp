@@ -336,8 +336,8 @@ void TestKeys::keysSentUnacceptedAreTakenOnce()
     QCOMPARE(cancels, cancelClicks);
 }
 
-// A key posted to a control, as an input method may, goes by the form's rules like one typed,
-// also right after a key the form handed on to its control.
+// A key posted to a control goes by the form's rules as one sent does, also right after a key
+// the form handed on to its control.
 void TestKeys::keyPostedAfterOneHandedOnIsTaken()
 {
     TestForm form;
@@ -354,7 +354,8 @@ void TestKeys::keyPostedAfterOneHandedOnIsTaken()
     QApplication::sendEvent(other, &letter);
     QCoreApplication::postEvent(other,
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
-    QTRY_COMPARE(cancels, 1);
+    QCoreApplication::sendPostedEvents(other, QEvent::KeyPress);
+    QCOMPARE(cancels, 1);
 }
 
 // A form's keys go with it: a window made afterwards in the memory the form had gets its keys
