@@ -106,6 +106,17 @@ def chosen_files(project, arguments):
     return sorted(sources, key=lambda f: (-SOURCE_ROOTS.index(f.split("/")[0]), f))
 
 
+def changed_since(project, commit, files, texts):
+    """The files whose text differs from what they held at commit, or that it did not have."""
+    changed = set()
+    for name in files:
+        shown = subprocess.run(["git", "-C", str(project), "show", f"{commit}:{name}"],
+                               capture_output=True, text=True)
+        if shown.returncode != 0 or shown.stdout != texts[name]:
+            changed.add(name)
+    return changed
+
+
 def equivalent_keys(path):
     """Rows 'FILE<TAB>LINE BEFORE<TAB>LINE<TAB>CHANGE<TAB>WHY', the lines trimmed, # for comments.
 
@@ -167,8 +178,11 @@ class Worker:
         folder = str(pathlib.PurePath(name).parent) + "/"
         out = subprocess.run(["ninja", "-C", str(self.build), "-t", "targets", "all"],
                              capture_output=True, text=True, check=True).stdout
-        return sorted(row.split(":")[0] for row in out.splitlines()
-                      if row.split(":")[0].endswith(suffix) and row.startswith(folder))
+        # A library's object sits under the source's folder; a test that compiles the source
+        # itself has it under its own folder, by the source's whole path.
+        targets = [row.split(":")[0] for row in out.splitlines()]
+        return sorted(t for t in targets if t.startswith(folder) and t.endswith(suffix)
+                      or t.endswith("/" + name + ".o"))
 
     def object_digest(self, objects):
         digest = hashlib.sha256()
@@ -284,12 +298,15 @@ class Run:
         try:
             target.write_text(mutant.apply(text))
             objects = self.objects[mutant.path]
+            if not objects:
+                # A source of another platform's build: no test here can run it.
+                return {"outcome": "not built here"}
             built, _ = worker.ninja(1, *objects)
             if self.interrupted:
                 return None
             if not built:
                 return {"outcome": "did not compile"}
-            if objects and worker.object_digest(objects) == self.digests[(worker.source, mutant.path)]:
+            if worker.object_digest(objects) == self.digests[(worker.source, mutant.path)]:
                 return {"outcome": "same code"}
             for name in self.tests_for(mutant.path):
                 # Only the programs of the test about to run are relinked: most mutants are
@@ -375,7 +392,11 @@ def main():
         earlier = json.loads(arguments.survivors_of.read_text())
         again = ("survived", "equivalent") + (("timeout",) if arguments.with_timeouts else ())
         wanted = {row["key"] for row in earlier["mutants"] if row["outcome"] in again}
-        chosen = [(m, t) for m, t in chosen if m.key in wanted]
+        # A file changed since then has other mutants (their keys hold offsets): all run again.
+        rerun = changed_since(project, earlier["commit"].split()[0], files, texts)
+        if rerun:
+            print("changed since the earlier run, so run whole: " + ", ".join(sorted(rerun)))
+        chosen = [(m, t) for m, t in chosen if m.path in rerun or m.key in wanted]
     if arguments.list:
         for mutant, _ in chosen:
             print(f"{mutant.path}:{mutant.line} {mutant.describe()}")
@@ -433,7 +454,7 @@ def main():
     print(f"{len(chosen)} mutants in {elapsed:.0f} s: " +
           ", ".join(f"{counter[o]} {o}" for o in
                     ("killed", "timeout", "survived", "equivalent", "same code",
-                     "did not compile", "not run") if counter[o]))
+                     "did not compile", "not built here", "not run") if counter[o]))
     if judged:
         print(f"caught {caught} of {judged} compiling mutants that change the code and are not "
               f"judged equivalent: {100 * caught / judged:.1f} %")
@@ -441,6 +462,7 @@ def main():
         # The earlier run's catches stand; its survivors are now judged as this run found them,
         # and one this run did not reach still counts as a survivor.
         earlier_caught = sum(row["outcome"] in CAUGHT and row["key"] not in wanted
+                             and row["file"] in files and row["file"] not in rerun
                              for row in earlier["mutants"])
         total = earlier_caught + judged + counter["not run"]
         print(f"with the earlier run: caught {earlier_caught + caught} of {total}: "
