@@ -106,15 +106,23 @@ def chosen_files(project, arguments):
     return sorted(sources, key=lambda f: (-SOURCE_ROOTS.index(f.split("/")[0]), f))
 
 
-def changed_since(project, commit, files, texts):
-    """The files whose text differs from what they held at commit, or that it did not have."""
-    changed = set()
-    for name in files:
+def digest(text):
+    return hashlib.sha256(text.encode()).hexdigest()
+
+
+def sources_of(project, results):
+    """Each source's digest as an earlier run found it."""
+    if "sources" in results:
+        return results["sources"]
+    # Results kept before the digests were: the sources of their commit.
+    commit = results["commit"].split()[0]
+    found = {}
+    for name in results["files"]:
         shown = subprocess.run(["git", "-C", str(project), "show", f"{commit}:{name}"],
                                capture_output=True, text=True)
-        if shown.returncode != 0 or shown.stdout != texts[name]:
-            changed.add(name)
-    return changed
+        if shown.returncode == 0:
+            found[name] = digest(shown.stdout)
+    return found
 
 
 def equivalent_keys(path):
@@ -393,7 +401,8 @@ def main():
         again = ("survived", "equivalent") + (("timeout",) if arguments.with_timeouts else ())
         wanted = {row["key"] for row in earlier["mutants"] if row["outcome"] in again}
         # A file changed since then has other mutants (their keys hold offsets): all run again.
-        rerun = changed_since(project, earlier["commit"].split()[0], files, texts)
+        earlier_sources = sources_of(project, earlier)
+        rerun = {name for name in files if earlier_sources.get(name) != digest(texts[name])}
         if rerun:
             print("changed since the earlier run, so run whole: " + ", ".join(sorted(rerun)))
         chosen = [(m, t) for m, t in chosen if m.path in rerun or m.key in wanted]
@@ -423,9 +432,15 @@ def main():
 
     equivalent = run.equivalent
     rows, counter, unjudged = [], collections.Counter(), []
+    earlier_rows = {row["key"]: row for row in earlier["mutants"]} if arguments.survivors_of \
+        else {}
     for (mutant, text), result in zip(chosen, results):
         if result is None:
             counter["not run"] += 1
+            # Not reached: the earlier outcome stands, and a mutant with none is not caught.
+            rows.append(earlier_rows.get(mutant.key) or
+                        {"key": mutant.key, "file": mutant.path, "line": mutant.line,
+                         "change": mutant.describe(), "outcome": "not run"})
             continue
         outcome = result["outcome"]
         if outcome == "survived" and equivalence_key(mutant, text) in equivalent:
@@ -440,11 +455,21 @@ def main():
     results_path.parent.mkdir(parents=True, exist_ok=True)
     caught = sum(counter[o] for o in CAUGHT)
     judged = caught + counter["survived"]
+    sources = {name: digest(texts[name]) for name in files}
+    if arguments.survivors_of:
+        # The results stand for the whole of both runs: the earlier outcomes of the mutants
+        # not tried again, of the sources unchanged since, are kept.
+        tried = {mutant.key for mutant, _ in chosen}
+        rows = [row for row in earlier["mutants"]
+                if row["key"] not in tried and row["file"] not in rerun] + rows
+        sources = {**earlier_sources, **sources}
+        files = sorted(set(earlier["files"]) | set(files))
+    all_told = collections.Counter(row["outcome"] for row in rows)
     results_path.write_text(json.dumps({
         "date": time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
         "commit": commit + (" with changes" if modified else ""),
-        "files": files, "diff": arguments.diff, "seconds": round(elapsed),
-        "counts": dict(counter), "mutants": rows}, indent=1, ensure_ascii=False))
+        "files": files, "sources": sources, "diff": arguments.diff, "seconds": round(elapsed),
+        "counts": dict(all_told), "mutants": rows}, indent=1, ensure_ascii=False))
 
     print()
     for mutant, text in unjudged:
@@ -459,14 +484,10 @@ def main():
         print(f"caught {caught} of {judged} compiling mutants that change the code and are not "
               f"judged equivalent: {100 * caught / judged:.1f} %")
     if arguments.survivors_of:
-        # The earlier run's catches stand; its survivors are now judged as this run found them,
-        # and one this run did not reach still counts as a survivor.
-        earlier_caught = sum(row["outcome"] in CAUGHT and row["key"] not in wanted
-                             and row["file"] in files and row["file"] not in rerun
-                             for row in earlier["mutants"])
-        total = earlier_caught + judged + counter["not run"]
-        print(f"with the earlier run: caught {earlier_caught + caught} of {total}: "
-              f"{100 * (earlier_caught + caught) / total:.1f} %")
+        caught_all = sum(all_told[o] for o in CAUGHT)
+        total = caught_all + all_told["survived"] + all_told["not run"]
+        print(f"with the earlier run's other outcomes: caught {caught_all} of {total}: "
+              f"{100 * caught_all / total:.1f} %")
     print(f"results in {results_path}")
     if counter["not run"]:
         why = "the run was interrupted" if run.interrupted else "the budget ran out"
