@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where forms land and which is on top on X11, read from the X server itself. Run with no window
-// manager (placement: nobody but the program places a window, and no frame is ever known) and
-// under one (stacking).
+// Where forms land and which is on top on X11, read from the X server itself, with no window
+// manager: nobody but the program places or raises a window, and no frame is ever known.
 #include "testform.h"
 
 #include <QGuiApplication>
@@ -42,24 +41,19 @@ std::optional<QPoint> PlaceOnServer(const QWidget& form)
     return QPoint(reply->dst_x, reply->dst_y);
 }
 
-// The window manager's list of its clients, bottom first.
+// The root's children, bottom first: with no window manager, the forms' own windows.
 QList<xcb_window_t> StackingOrder()
 {
     xcb_connection_t* const c = Connection();
-    static constexpr char name[] = "_NET_CLIENT_LIST_STACKING";
-    const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> atom(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, false, sizeof name - 1, name), nullptr));
-    if (!atom)
+    const std::unique_ptr<xcb_query_tree_reply_t, FreeReply> reply(
+        xcb_query_tree_reply(c, xcb_query_tree(c, Root()), nullptr));
+    if (!reply)
         return {};
-    const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
-        c, xcb_get_property(c, false, Root(), atom->atom, XCB_ATOM_WINDOW, 0, 1024), nullptr));
-    if (!reply || reply->format != 32)
-        return {};
-    const auto* ids = static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-    return QList<xcb_window_t>(ids, ids + xcb_get_property_value_length(reply.get()) / 4);
+    const xcb_window_t* const ids = xcb_query_tree_children(reply.get());
+    return QList<xcb_window_t>(ids, ids + xcb_query_tree_children_length(reply.get()));
 }
 
-// Whether the window manager stacks `upper` above `lower`, both of them listed.
+// Whether the server stacks `upper` above `lower`, both of them listed.
 bool Above(const QWidget& upper, const QWidget& lower)
 {
     const QList<xcb_window_t> order = StackingOrder();
@@ -121,7 +115,8 @@ void TestXPlacement::shownAgainComesOnTop()
     second.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&second, DeadlineMs));
     QTRY_VERIFY_WITH_TIMEOUT(Above(second, first), DeadlineMs);
-    // Shown again while shown, the form behind comes in front.
+    // Shown again while shown, the form behind comes in front (activation alone raises nothing
+    // here).
     first.Show();
     QTRY_VERIFY_WITH_TIMEOUT(Above(first, second), DeadlineMs);
 }
