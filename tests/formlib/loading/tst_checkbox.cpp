@@ -45,6 +45,21 @@ private:
     int count_ = 0;
 };
 
+// A class with properties a definition cannot set: a kind the loader has no stored form for,
+// and one that can be read only.
+class TDial : public QLabel, public formlib::TControl {
+    Q_OBJECT
+    Q_PROPERTY(double Angle READ Angle WRITE SetAngle)
+    Q_PROPERTY(QString Shown READ text)
+public:
+    explicit TDial(QWidget* parent = nullptr) : QLabel(parent), TControl(this) {}
+    double Angle() const { return angle_; }
+    void SetAngle(double angle) { angle_ = angle; }
+
+private:
+    double angle_ = 0;
+};
+
 using Registration = std::function<void()>;
 Q_DECLARE_METATYPE(Registration)
 
@@ -61,6 +76,8 @@ private slots:
     void rangeOfAddedClass_data();
     void rangeOfAddedClass();
     void everyRowFits();
+    void propertyNoDefinitionSets_data();
+    void propertyNoDefinitionSets();
 };
 
 void TestCheckBox::refused_data()
@@ -150,6 +167,39 @@ void TestCheckBox::everyRowFits()
 {
     const QStringList faults = formlib::RegistryFaults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+// A class may declare what it likes; a definition that sets what cannot be set stops there.
+void TestCheckBox::propertyNoDefinitionSets_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a kind with no stored form") << "Angle = 5"
+                                                << "Angle"
+                                                << "no stored form for a double";
+    QTest::newRow("read only") << "Shown = 'x'"
+                               << "Shown"
+                               << "the value does not take";
+}
+
+void TestCheckBox::propertyNoDefinitionSets()
+{
+    if (!formlib::FindControlClass("TDial"))
+        formlib::AddControlClass(formlib::ControlRow<TDial>());
+    QFETCH(QString, setting);
+    QFETCH(QString, property);
+    QFETCH(QString, reason);
+    TestForm form;
+    try {
+        form.Load("object F: TTestForm\n  object D: TDial\n    " + setting + "\n  end\nend");
+    } catch (const formlib::EDefinitionError& e) {
+        QCOMPARE(e.Line(), 3);
+        QCOMPARE(e.Property(), property);
+        QCOMPARE(e.Reason(), reason);
+        return;
+    }
+    QFAIL("a property no definition can set loaded");
 }
 
 void TestCheckBox::storedProperties()

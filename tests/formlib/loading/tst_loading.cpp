@@ -67,6 +67,10 @@ private slots:
     void hostileIntegers_data();
     void hostileIntegers();
     void integersAtTheirLimitsLoad();
+    void fontHeights_data();
+    void fontHeights();
+    void valuesWithoutUseLoad();
+    void pagesPlacedByTheirControl();
     void namesAndValuesInAnyCase();
     void namesFoldAsQtFoldsThem_data();
     void namesFoldAsQtFoldsThem();
@@ -237,6 +241,12 @@ void TestLoading::brokenDefinitions_data()
                                         << "expected a string";
     QTest::newRow("not a boolean") << head + "  KeyPreview = Yes\nend" << 2 << "KeyPreview"
                                    << "expected True or False";
+    QTest::newRow("not a boolean for a value not kept")
+        << head + "  OldCreateOrder = No\nend" << 2 << "OldCreateOrder"
+        << "expected True or False";
+    QTest::newRow("integer for a character set")
+        << head + "  Font.Charset = 204\nend" << 2 << "Font.Charset"
+        << "expected an identifier";
     QTest::newRow("unknown enumeration value")
         << head + "  BorderStyle = bsNone\nend" << 2 << "BorderStyle"
         << "unknown value \"bsNone\"";
@@ -339,12 +349,34 @@ void TestLoading::brokenDefinitions_data()
         << ""
         << "a TLabel cannot hold controls";
 
+    QTest::newRow("tabs in several rows")
+        << head + "  object Pages: TPageControl\n    MultiLine = True\n  end\nend" << 3
+        << "MultiLine"
+        << "tabs in several rows are not supported";
+    QTest::newRow("two columns") << head +
+                                        "  object Group1: TRadioGroup\n    Columns = 2\n  end\nend"
+                                 << 3 << "Columns"
+                                 << "only one column is supported";
+    QTest::newRow("no column") << head + "  object Group1: TRadioGroup\n    Columns = 0\n  end\nend"
+                               << 3 << "Columns"
+                               << "only one column is supported";
+
     // Picture.Data: a length byte, the graphic class, then the graphic's own stream.
-    const auto picture = [&](const QByteArray& graphicClass, const QByteArray& stream) {
-        const QByteArray data = char(graphicClass.size()) + graphicClass + stream;
+    const auto pictureData = [&](const QByteArray& data) {
         return head + "  object Image1: TImage\n    Picture.Data = {\n      " +
                QString::fromLatin1(data.toHex().toUpper()) + "}\n  end\nend";
     };
+    const auto picture = [&](const QByteArray& graphicClass, const QByteArray& stream) {
+        return pictureData(char(graphicClass.size()) + graphicClass + stream);
+    };
+    QTest::newRow("no picture data") << pictureData({}) << 3 << "Picture.Data"
+                                     << "truncated picture data";
+    QTest::newRow("graphic class cut short")
+        << pictureData(char(10) + QByteArray("TJPEGImag")) << 3 << "Picture.Data"
+        << "truncated picture data";
+    QTest::newRow("graphic class without a stream")
+        << picture("TJPEGImage", {}) << 3 << "Picture.Data"
+        << "the JPEG stream does not decode";
     QTest::newRow("unknown graphic class")
         << picture("TBitmap", QByteArray::fromHex("424D00")) << 3 << "Picture.Data"
         << "unknown graphic class \"TBitmap\"";
@@ -483,6 +515,66 @@ void TestLoading::integersAtTheirLimitsLoad()
     const QPalette label = form.Get<formlib::TLabel>("L")->palette();
     QCOMPARE(label.color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(label.color(QPalette::Window), QColor(Qt::black));
+}
+
+// A negative height is the character height in pixels, a positive one taken as the same; 0 keeps
+// what the control inherits. None of them gives Qt a size it refuses with a warning.
+void TestLoading::fontHeights_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("negative") << "-20" << 20;
+    QTest::newRow("one pixel") << "-1" << 1;
+    QTest::newRow("positive") << "20" << 20;
+    QTest::newRow("positive, one pixel") << "1" << 1;
+    QTest::newRow("zero: the form's") << "0" << 11;
+}
+
+void TestLoading::fontHeights()
+{
+    QFETCH(QString, height);
+    QFETCH(int, pixels);
+    QTest::failOnWarning(QRegularExpression("."));
+    TestForm form;
+    form.Load("object F: TTestForm\n  Font.Height = -11\n"
+              "  object L: TLabel\n    Caption = 'x'\n    Font.Height = " +
+              height + "\n    ParentFont = False\n  end\nend");
+    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(form.Get<formlib::TLabel>("L")->font().pixelSize(), pixels);
+}
+
+// What the layer reads only to check it, or allows only in the one way it supports, loads and
+// leaves the controls as they are without it.
+void TestLoading::valuesWithoutUseLoad()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  PixelsPerInch = 96\n  TextHeight = 13\n"
+              "  OldCreateOrder = False\n  Font.Charset = DEFAULT_CHARSET\n"
+              "  object PC: TPageControl\n    MultiLine = False\n"
+              "    object A: TTabSheet\n      Left = 4\n      Top = 24\n      Width = 192\n"
+              "      Height = 122\n    end\n  end\n"
+              "  object G: TRadioGroup\n    Columns = 1\n    ItemIndex = -1\n"
+              "    Items.Strings = ('a' 'b')\n  end\nend");
+    QCOMPARE(form.Get<formlib::TPageControl>("PC")->PageCount(), 1);
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QCOMPARE(group->Items(), QStringList({"a", "b"}));
+    QCOMPARE(group->ItemIndex(), -1);
+}
+
+// A page's stored place and size are its page control's to give: a page the control has not
+// shown yet sits where one stored without them sits.
+void TestLoading::pagesPlacedByTheirControl()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n"
+              "  object PC: TPageControl\n    Width = 200\n    Height = 150\n"
+              "    ActivePage = Shown\n"
+              "    object Shown: TTabSheet\n    end\n"
+              "    object Placed: TTabSheet\n      Left = 99\n      Top = 77\n      Width = 5\n"
+              "      Height = 6\n    end\n"
+              "    object Plain: TTabSheet\n    end\n  end\nend");
+    QCOMPARE(form.Get<formlib::TTabSheet>("Placed")->geometry(),
+             form.Get<formlib::TTabSheet>("Plain")->geometry());
 }
 
 // Property names, enumeration and set names, True and False and the names of other controls
