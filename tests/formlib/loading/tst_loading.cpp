@@ -285,6 +285,9 @@ void TestLoading::brokenDefinitions_data()
     QTest::newRow("duplicate name")
         << head + "  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend" << 4 << ""
         << "duplicate name \"Label1\"";
+    QTest::newRow("control named as its form")
+        << head + "  object sample: TLabel\n  end\nend" << 2 << ""
+        << "duplicate name \"sample\"";
     QTest::newRow("member missing from the definition") << head + "end" << 1 << ""
                                                         << "member \"Label1\" has no object";
     // Every other member bound: one short of the count, wherever the missing one belongs.
