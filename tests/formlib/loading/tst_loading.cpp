@@ -57,6 +57,8 @@ class TestLoading : public QObject {
 private slots:
     void loadsAndBindsEverything();
     void fontInheritance();
+    void sameAsInheritedLeftToInheritance();
+    void fontColorOverMixedTextColors();
     void fontStyles_data();
     void fontStyles();
     void fontColorAndColor();
@@ -193,6 +195,58 @@ void TestLoading::fontColorAndColor()
     QCOMPARE(label->palette().color(QPalette::Disabled, QPalette::WindowText), grey);
     QCOMPARE(form.Get<formlib::TPanel>("P")->palette().color(QPalette::Window), QColor(Qt::blue));
     QCOMPARE(form.Get<formlib::TPanel>("Q")->palette().color(QPalette::Window), QColor(Qt::white));
+}
+
+// A control's stored font or text colour that is what it inherits anyway stays inherited: it
+// follows the form's when that changes, while one of its own stays.
+void TestLoading::sameAsInheritedLeftToInheritance()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Font.Color = clRed\n  Font.Height = -11\n"
+              "  object Same: TLabel\n    Caption = 'a'\n    Font.Color = clRed\n"
+              "    Font.Height = -11\n    ParentFont = False\n  end\n"
+              "  object SameButton: TButton\n    Font.Color = clRed\n    ParentFont = False\n"
+              "  end\n"
+              "  object Own: TLabel\n    Caption = 'b'\n    Font.Color = clBlue\n"
+              "    Font.Height = -20\n    ParentFont = False\n  end\nend");
+    QFont font = form.font();
+    font.setPixelSize(15);
+    form.setFont(font);
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::WindowText, Qt::green);
+    palette.setColor(QPalette::ButtonText, Qt::green);
+    form.setPalette(palette);
+
+    auto* same = form.Get<formlib::TLabel>("Same");
+    QCOMPARE(same->font().pixelSize(), 15);
+    QCOMPARE(same->palette().color(QPalette::WindowText), QColor(Qt::green));
+    QCOMPARE(form.Get<formlib::TButton>("SameButton")->palette().color(QPalette::ButtonText),
+             QColor(Qt::green));
+    auto* own = form.Get<formlib::TLabel>("Own");
+    QCOMPARE(own->font().pixelSize(), 20);
+    QCOMPARE(own->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+// A stored font colour is the text of every kind of control, whatever it inherits for each kind:
+// here from a desktop palette whose button text is not its window text.
+void TestLoading::fontColorOverMixedTextColors()
+{
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+    QPalette mixed = desktop;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        mixed.setColor(group, QPalette::WindowText, Qt::black);
+        mixed.setColor(group, QPalette::ButtonText, Qt::red);
+    }
+    QApplication::setPalette(mixed);
+    TestForm form;
+    form.Load("object F: TTestForm\n"
+              "  object L: TLabel\n    Caption = 'a'\n    Font.Color = clRed\n  end\n"
+              "  object B: TButton\n    Font.Color = clBlack\n  end\nend");
+    QCOMPARE(form.Get<formlib::TLabel>("L")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+    QCOMPARE(form.Get<formlib::TButton>("B")->palette().color(QPalette::ButtonText),
+             QColor(Qt::black));
 }
 
 // Each style on its own, so that no style can stand in for another.
