@@ -6,6 +6,7 @@
 #include "checkboxexample.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/tlabel.h"
+#include "formlib/definition/definitionvalue.h"
 #include "formlib/definition/edefinitionerror.h"
 #include "formlib/loading/controlregistry.h"
 #include "testform.h"
@@ -60,6 +61,20 @@ private:
     double angle_ = 0;
 };
 
+// A class whose integer property a definition stores as a text: its row reads it through a
+// special property of the same name, which then needs no range.
+class TGauge : public QLabel, public formlib::TControl {
+    Q_OBJECT
+    Q_PROPERTY(int Level READ Level WRITE SetLevel)
+public:
+    explicit TGauge(QWidget* parent = nullptr) : QLabel(parent), TControl(this) {}
+    int Level() const { return level_; }
+    void SetLevel(int level) { level_ = level; }
+
+private:
+    int level_ = 0;
+};
+
 using Registration = std::function<void()>;
 Q_DECLARE_METATYPE(Registration)
 
@@ -76,6 +91,7 @@ private slots:
     void rangeOfAddedClass_data();
     void rangeOfAddedClass();
     void everyRowFits();
+    void specialInPlaceOfRange();
     void propertyNoDefinitionSets_data();
     void propertyNoDefinitionSets();
 };
@@ -167,6 +183,18 @@ void TestCheckBox::everyRowFits()
 {
     const QStringList faults = formlib::RegistryFaults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCheckBox::specialInPlaceOfRange()
+{
+    static constexpr formlib::SpecialProperty levelAsText[] = {
+        {"Level", [](QWidget* w, const formlib::DefinitionValue& v, formlib::PropertyContext& c) {
+             static_cast<TGauge*>(w)->SetLevel(c.String(v).toInt());
+         }}};
+    formlib::AddControlClass(formlib::ControlRow<TGauge>({.special = levelAsText}));
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TGauge\n    Level = '7'\n  end\nend");
+    QCOMPARE(form.Get<TGauge>("G")->Level(), 7);
 }
 
 // A class may declare what it likes; a definition that sets what cannot be set stops there.

@@ -56,6 +56,7 @@ class TestLoading : public QObject {
     Q_OBJECT
 private slots:
     void loadsAndBindsEverything();
+    void leadingByteOrderMark();
     void fontInheritance();
     void sameAsInheritedLeftToInheritance();
     void fontColorOverMixedTextColors();
@@ -98,6 +99,17 @@ void TestLoading::loadsAndBindsEverything()
     QCOMPARE(form.clicks, 0);
     form.Button1->Click();
     QCOMPARE(form.clicks, 1);
+}
+
+// A text that starts with a byte order mark, as an editor may save it, loads as one without, the
+// form named as it stores itself.
+void TestLoading::leadingByteOrderMark()
+{
+    TSample form;
+    formlib::LoadForm(form, QChar(0xFEFF) + QString(sample::complete), "TSAMPLE");
+    QCOMPARE(form.objectName(), QString("Sample"));
+    QCOMPARE(form.Caption(), QString("It's joined"));
+    QCOMPARE(form.Label1->objectName(), QString("Label1"));
 }
 
 void TestLoading::fontInheritance()
