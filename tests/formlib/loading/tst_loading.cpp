@@ -326,6 +326,8 @@ void TestLoading::brokenDefinitions_data()
         << "integer out of range (0 to 32767)";
     QTest::newRow("unknown colour") << head + "  Color = clChartreuse\nend" << 2 << "Color"
                                     << "unknown colour";
+    QTest::newRow("string for colour") << head + "  Color = 'clRed'\nend" << 2 << "Color"
+                                       << "expected a colour";
     QTest::newRow("negative colour") << head + "  Color = -5\nend" << 2 << "Color"
                                      << "colour out of range";
     QTest::newRow("string for list")
@@ -438,6 +440,10 @@ void TestLoading::brokenDefinitions_data()
     const auto picture = [&](const QByteArray& graphicClass, const QByteArray& stream) {
         return pictureData(char(graphicClass.size()) + graphicClass + stream);
     };
+    QTest::newRow("string for picture data")
+        << head + "  object Image1: TImage\n    Picture.Data = 'x'\n  end\nend" << 3
+        << "Picture.Data"
+        << "expected binary data";
     QTest::newRow("no picture data") << pictureData({}) << 3 << "Picture.Data"
                                      << "truncated picture data";
     QTest::newRow("graphic class cut short")
@@ -680,6 +686,7 @@ void TestLoading::namesFoldAsQtFoldsThem_data()
     QTest::newRow("ASCII at the ends of the letters") << "AZaz@[`{_09";
     QTest::newRow("empty") << "";
     QTest::newRow("Cyrillic") << QString::fromUtf8("Кнопка1");
+    QTest::newRow("Cyrillic only") << QString::fromUtf8("Кнопка");
     QTest::newRow("ASCII, then not") << QString::fromUtf8("LabelЖ");
     QTest::newRow("a sign that folds to an ASCII letter") << QString::fromUtf8("\u212A1");
     QTest::newRow("a letter whose capital is two") << QString::fromUtf8("STRAßE");
