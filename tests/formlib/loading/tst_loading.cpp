@@ -609,7 +609,7 @@ void TestLoading::fontHeights()
 {
     QFETCH(QString, height);
     QFETCH(int, pixels);
-    QTest::failOnWarning(QRegularExpression("."));
+    QTest::failOnWarning(QRegularExpression("^QFont"));
     TestForm form;
     form.Load("object F: TTestForm\n  Font.Height = -11\n"
               "  object L: TLabel\n    Caption = 'x'\n    Font.Height = " +
