@@ -17,7 +17,9 @@
 #include <QTabBar>
 #include <QWindow>
 #include <QtTest>
+#include <cstddef>
 #include <functional>
+#include <new>
 
 using namespace formtest;
 
@@ -50,6 +52,11 @@ private slots:
     void keyPreview();
     void ctrlTabOnTabStripKeepsFocusThere();
     void arrowKeysMoveChoice();
+    void keysSentUnacceptedAreTakenOnce_data();
+    void keysSentUnacceptedAreTakenOnce();
+    void keyPostedAfterOneHandedOnIsTaken();
+    void enterTakenByTheFocusedControlGoesNoFurther();
+    void windowMadeWhereAFormWasGetsItsKeys();
 };
 
 void TestKeys::escapeClicksCancelButton_data()
@@ -286,6 +293,135 @@ void TestKeys::arrowKeysMoveChoice()
     QCOMPARE(QApplication::focusWidget(), group->ItemButton(1));
     KeyToFocus(Qt::Key_Up);
     QCOMPARE(group->ItemIndex(), 0);
+}
+
+// A key may come unaccepted, from a widget handing on one it left: the form takes it, or hands
+// it on, once all the same, and answers that it is done with it.
+void TestKeys::keysSentUnacceptedAreTakenOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("previews");
+    QTest::addColumn<int>("cancelClicks");
+    QTest::newRow("escape to the cancel button") << int(Qt::Key_Escape) << true << 1 << 1;
+    QTest::newRow("letter handed on") << int(Qt::Key_Q) << true << 1 << 0;
+    QTest::newRow("escape to a hidden form") << int(Qt::Key_Escape) << false << 0 << 0;
+}
+
+void TestKeys::keysSentUnacceptedAreTakenOnce()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shown);
+    QFETCH(int, previews);
+    QFETCH(int, cancelClicks);
+    TestForm form;
+    int previewed = 0;
+    int cancels = 0;
+    form.OnKey("FormKeyDown", [&](int&, Qt::KeyboardModifiers) { ++previewed; });
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n  KeyPreview = True\n  OnKeyDown = FormKeyDown\n" +
+              Button("CancelButton", "    Cancel = True\n    OnClick = CancelClick\n") +
+              Button("Other", "    Left = 100\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* other = form.Get<formlib::TButton>("Other");
+    other->setFocus();
+    if (!shown)
+        form.Hide();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    press.ignore();
+    QApplication::sendEvent(other, &press);
+    QVERIFY(press.isAccepted());
+    QCOMPARE(previewed, previews);
+    QCOMPARE(cancels, cancelClicks);
+}
+
+// A key posted to a control goes by the form's rules as one sent does, also right after a key
+// the form handed on to its control.
+void TestKeys::keyPostedAfterOneHandedOnIsTaken()
+{
+    TestForm form;
+    int cancels = 0;
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n" +
+              Button("CancelButton", "    Cancel = True\n    OnClick = CancelClick\n") +
+              Button("Other", "    Left = 100\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* other = form.Get<formlib::TButton>("Other");
+    other->setFocus();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
+    QApplication::sendEvent(other, &letter);
+    QCoreApplication::postEvent(other,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::sendPostedEvents(other, QEvent::KeyPress);
+    QCOMPARE(cancels, 1);
+}
+
+// A form's keys go with it: a window made afterwards in the memory the form had gets its keys
+// as any other window.
+void TestKeys::windowMadeWhereAFormWasGetsItsKeys()
+{
+    class KeyKeeper : public QWidget {
+    public:
+        QList<int> keys;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+    };
+    alignas(TestForm) std::byte place[sizeof(TestForm)];
+    auto* form = new (place) TestForm;
+    form->Load("object F: TTestForm\nend");
+    form->Show();
+    const bool exposed = QTest::qWaitForWindowExposed(form);
+    form->~TestForm();
+    QVERIFY(exposed);
+    static_assert(sizeof(KeyKeeper) <= sizeof(TestForm));
+    auto* window = new (place) KeyKeeper;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(window, &press);
+    const QList<int> reached = window->keys;
+    window->~KeyKeeper();
+    QCOMPARE(reached, QList<int>{Qt::Key_A});
+}
+
+// A control of the program's own that answers Enter as a button does: the key it took goes to
+// no default button, nor to the control again as a key press.
+void TestKeys::enterTakenByTheFocusedControlGoesNoFurther()
+{
+    class TEnterTaker : public QWidget, public formlib::TControl {
+    public:
+        explicit TEnterTaker(QWidget* parent) : QWidget(parent), TControl(this)
+        {
+            setFocusPolicy(Qt::StrongFocus);
+        }
+        int enters = 0;
+        QList<int> pressed;
+        bool TakeFormKey(formlib::FormKey key) override
+        {
+            enters += key == formlib::FormKey::Enter;
+            return key == formlib::FormKey::Enter;
+        }
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { pressed << event->key(); }
+    };
+    TestForm form;
+    int defaults = 0;
+    form.OnNotify("DefClick", [&] { ++defaults; });
+    form.Load("object F: TTestForm\n" +
+              Button("Def", "    Default = True\n    OnClick = DefClick\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* taker = new TEnterTaker(form.Get<formlib::TButton>("Def")->parentWidget());
+    taker->setGeometry(100, 0, 50, 25);
+    taker->show();
+    taker->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), taker);
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(taker->enters, 1);
+    QCOMPARE(taker->pressed, QList<int>{});
+    QCOMPARE(defaults, 0);
 }
 
 QTEST_MAIN(TestKeys)
