@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window-system level on its own, with plain widgets, on X11 under openbox: the frame a
+// window manager announces on a window is read side by side, anything but four sides is no
+// frame, and the frame's name is asked of the X server once, not for every frame read.
+#include "formlib/windowsystem/windowmanagerframe.h"
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QList>
+#include <QTest>
+#include <QWidget>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <xcb/xcb.h>
+
+namespace {
+
+xcb_connection_t* Connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t FrameAtom()
+{
+    static constexpr char name[] = "_NET_FRAME_EXTENTS";
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+        xcb_intern_atom_reply(Connection(),
+                              xcb_intern_atom(Connection(), false, sizeof name - 1, name), nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// A native window no window manager knows of (never mapped): what its frame property says is
+// the test's alone.
+class Unmapped : public QWidget {
+public:
+    Unmapped() { winId(); }
+    xcb_window_t Id() const { return xcb_window_t(winId()); }
+};
+
+// Writes the frame property as a window manager would, in `format` bits a value.
+void Announce(const Unmapped& window, uint8_t format, const QList<quint32>& values)
+{
+    QByteArray bytes;
+    for (const quint32 value : values)
+        for (int byte = 0; byte < format / 8; ++byte)
+            bytes.append(char(value >> (8 * byte)));
+    const auto count = uint32_t(bytes.size() / (format / 8));
+    xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window.Id(), FrameAtom(),
+                        format == 32 ? XCB_ATOM_CARDINAL : XCB_ATOM_STRING, format, count,
+                        bytes.constData());
+}
+
+// The sequence number of a request sent now: the requests sent before it are counted by it.
+unsigned int NextRequest()
+{
+    return xcb_no_operation(Connection()).sequence;
+}
+
+} // namespace
+
+class TestWindowManagerFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("xcb")); }
+    void announcedSides();
+    void notFourSides_data();
+    void notFourSides();
+    void oneRequestForEachFrameRead();
+};
+
+// _NET_FRAME_EXTENTS is left, right, top, bottom: each side distinct, so that no two can be
+// taken for each other.
+void TestWindowManagerFrame::announcedSides()
+{
+    Unmapped window;
+    Announce(window, 32, {3, 5, 7, 11});
+    QCOMPARE(formlib::ScreenFrame(window), std::optional(QMargins(3, 7, 5, 11)));
+}
+
+void TestWindowManagerFrame::notFourSides_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QList<quint32>>("values");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("empty") << 32 << QList<quint32>{} << false;
+    QTest::newRow("three") << 32 << QList<quint32>{3, 5, 7} << false;
+    QTest::newRow("sixteen bytes") << 8 << QList<quint32>(16, 3) << false;
+    // A longer list keeps its first four as the sides.
+    QTest::newRow("five") << 32 << QList<quint32>{3, 5, 7, 11, 13} << true;
+}
+
+void TestWindowManagerFrame::notFourSides()
+{
+    QFETCH(int, format);
+    QFETCH(QList<quint32>, values);
+    QFETCH(bool, read);
+    Unmapped window;
+    Announce(window, uint8_t(format), values);
+    QCOMPARE(formlib::ScreenFrame(window),
+             read ? std::optional(QMargins(3, 7, 5, 11)) : std::optional<QMargins>());
+}
+
+// A frame is read for every size set: after the first, it takes the one request that reads the
+// property, not another to learn the property's name.
+void TestWindowManagerFrame::oneRequestForEachFrameRead()
+{
+    Unmapped window;
+    Announce(window, 32, {3, 5, 7, 11});
+    QVERIFY(formlib::ScreenFrame(window));
+    for (int read = 0; read < 2; ++read) {
+        const unsigned int before = NextRequest();
+        QCOMPARE(formlib::ScreenFrame(window), std::optional(QMargins(3, 7, 5, 11)));
+        QCOMPARE(NextRequest() - before, 2u);
+    }
+}
+
+QTEST_MAIN(TestWindowManagerFrame)
+#include "tst_windowmanagerframe.moc"
