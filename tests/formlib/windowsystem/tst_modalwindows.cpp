@@ -93,6 +93,7 @@ private slots:
     void modalFrame_data();
     void modalFrame();
     void minimisedComesBack();
+    void minimisedBehindQtsBackComesBack();
     void staysMinimisedWhileNothingItBlocksIsInSight_data();
     void staysMinimisedWhileNothingItBlocksIsInSight();
     void tiedWhereNoTieCanBe();
@@ -134,6 +135,27 @@ void TestModalWindows::minimisedComesBack()
     QTRY_VERIFY_WITH_TIMEOUT(InSight(&windows.modal), DeadlineMs);
     QVERIFY(InSight(&windows.blocked));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &windows.modal, DeadlineMs);
+}
+
+// A restore asked for while the window manager is about to minimise the window again: openbox
+// brings it back and minimises it before the program reads either change, so Qt believes it
+// restored. The window it blocks coming into sight still brings it back.
+void TestModalWindows::minimisedBehindQtsBackComesBack()
+{
+    Windows windows(false);
+    QVERIFY(QTest::qWaitForWindowExposed(&windows.modal, DeadlineMs));
+    MinimiseFromOutside(&windows.blocked);
+    QTRY_VERIFY_WITH_TIMEOUT(!Viewable(&windows.blocked), DeadlineMs);
+    MinimiseFromOutside(&windows.modal);
+    QTRY_VERIFY_WITH_TIMEOUT(windows.modal.isMinimized() && !Viewable(&windows.modal), DeadlineMs);
+    windows.modal.setWindowState(Qt::WindowNoState);
+    MinimiseFromOutside(&windows.modal);
+    QVERIFY(windowmanager::CaughtUp(&windows.modal));
+    QVERIFY2(!windows.modal.isMinimized() && !Viewable(&windows.modal),
+             "no window minimised behind Qt's back to start from");
+    ActivateFromOutside(&windows.blocked);
+    QTRY_VERIFY_WITH_TIMEOUT(InSight(&windows.blocked), DeadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(InSight(&windows.modal), DeadlineMs);
 }
 
 void TestModalWindows::staysMinimisedWhileNothingItBlocksIsInSight_data()

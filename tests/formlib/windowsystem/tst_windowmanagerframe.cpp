@@ -39,7 +39,7 @@ public:
     xcb_window_t Id() const { return xcb_window_t(winId()); }
 };
 
-// Writes the frame property as a window manager would, in `format` bits a value.
+// Writes the frame property as a window manager would, of cardinals of `format` bits.
 void Announce(const Unmapped& window, uint8_t format, const QList<quint32>& values)
 {
     QByteArray bytes;
@@ -48,8 +48,7 @@ void Announce(const Unmapped& window, uint8_t format, const QList<quint32>& valu
             bytes.append(char(value >> (8 * byte)));
     const auto count = uint32_t(bytes.size() / (format / 8));
     xcb_change_property(Connection(), XCB_PROP_MODE_REPLACE, window.Id(), FrameAtom(),
-                        format == 32 ? XCB_ATOM_CARDINAL : XCB_ATOM_STRING, format, count,
-                        bytes.constData());
+                        XCB_ATOM_CARDINAL, format, count, bytes.constData());
 }
 
 // The sequence number of a request sent now: the requests sent before it are counted by it.
