@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window-system level on its own, with plain widgets, on X11 under openbox: the frame a
 // window manager announces on a window is read side by side, anything but four sides is no
-// frame, and the frame's name is asked of the X server once, not for every frame read.
+// frame, and the frame's name is asked of the X server once, not for every frame read; a shown
+// window's frame is found and put where it belongs on the screen.
 #include "formlib/windowsystem/windowmanagerframe.h"
 
 #include <QByteArray>
@@ -15,6 +16,9 @@
 #include <xcb/xcb.h>
 
 namespace {
+
+// A loaded machine may take seconds for what takes milliseconds alone.
+constexpr int DeadlineMs = 30000;
 
 xcb_connection_t* Connection()
 {
@@ -67,6 +71,8 @@ private slots:
     void notFourSides_data();
     void notFourSides();
     void oneRequestForEachFrameRead();
+    void framePlacedInScreenPixels();
+    void frameWhereNoneIsAnnounced();
 };
 
 // _NET_FRAME_EXTENTS is left, right, top, bottom: each side distinct, so that no two can be
@@ -113,6 +119,43 @@ void TestWindowManagerFrame::oneRequestForEachFrameRead()
         QCOMPARE(formlib::ScreenFrame(window), std::optional(QMargins(3, 7, 5, 11)));
         QCOMPARE(NextRequest() - before, 2u);
     }
+}
+
+// A shown window's frame where Qt put it, placed by its client as the layer places its forms,
+// and where the layer puts it itself: its top-left corner on the screen, x and y apart. openbox's
+// frame is a border of 1 and a title bar of 20.
+void TestWindowManagerFrame::framePlacedInScreenPixels()
+{
+    QWidget window;
+    window.setGeometry(131, 90, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, DeadlineMs));
+    std::optional<QMargins> frame;
+    QVERIFY(QTest::qWaitFor([&] { return (frame = formlib::ScreenFrame(window)).has_value(); },
+                            DeadlineMs));
+    QCOMPARE(frame->left(), 1);
+    QCOMPARE(frame->top(), 20);
+    QTRY_COMPARE_WITH_TIMEOUT(formlib::ScreenFramePlace(window, *frame).value_or(QPoint()),
+                              QPoint(130, 70), DeadlineMs);
+    formlib::PlaceFrameInScreenPixels(window, *frame, QPoint(211, 97));
+    QTRY_COMPARE_WITH_TIMEOUT(formlib::ScreenFramePlace(window, *frame).value_or(QPoint()),
+                              QPoint(211, 97), DeadlineMs);
+}
+
+// openbox's frame of a sizeable window is 1 each side, a title bar of 20 and a bottom edge of 5,
+// announced or not: where the window manager says nothing, Qt's own figure gives it side by side.
+void TestWindowManagerFrame::frameWhereNoneIsAnnounced()
+{
+    QWidget window;
+    window.setGeometry(131, 90, 200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, DeadlineMs));
+    QVERIFY(QTest::qWaitFor([&] { return formlib::ScreenFrame(window).has_value(); }, DeadlineMs));
+    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().size() != window.size(), DeadlineMs);
+    QCOMPARE(formlib::WindowManagerFrame(window), QSize(2, 25));
+    xcb_delete_property(Connection(), xcb_window_t(window.winId()), FrameAtom());
+    QVERIFY(!formlib::ScreenFrame(window));
+    QCOMPARE(formlib::WindowManagerFrame(window), QSize(2, 25));
 }
 
 QTEST_MAIN(TestWindowManagerFrame)
