@@ -140,9 +140,17 @@ private slots:
     void choicePressedNotClickedIsNoTabStop();
     void choiceClickedFromCodeTakesFocus();
     void focusedChoiceShowsFocus();
+    void unchosenChoiceHandsFocusToGroup();
+    void clearingFocusedChoiceMovesFocusToGroup();
+    void hiddenWindowGivesFocusBackToChosenChoice();
+    void indexPastChoicesClears();
+    void newItemsReplaceOld();
+    void arrowsOnOneChoice();
+    void keysGroupDoesNotUseGoOn();
     void arrowsChoose_data();
     void arrowsChoose();
     void radioItemsInOneColumn();
+    void radioItemsFollowSizeAndFont();
     void fontMapping_data();
     void fontMapping();
     void namedColors_data();
@@ -160,6 +168,7 @@ private slots:
     void panelAlignsChildren();
     void panelAlignsTopAndBottomBeforeSides();
     void pageControl();
+    void pageHoldsAlignedChildren();
     void clickedTabTakesFocus();
     void tabStops_data();
     void tabStops();
@@ -483,6 +492,135 @@ void TestControls::focusedChoiceShowsFocus()
     QCOMPARE(QApplication::focusWidget(), chosen);
 }
 
+// A choice that is not chosen hands the focus that comes to it other than by the mouse to its
+// group.
+void TestControls::unchosenChoiceHandsFocusToGroup()
+{
+    TestForm form;
+    form.Load(threeChoices);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->SetItemIndex(0);
+    group->ItemButton(2)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), group);
+    group->ItemButton(0)->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), group->ItemButton(0));
+}
+
+// Cleared while its chosen choice has the focus, a shown group takes the focus itself.
+void TestControls::clearingFocusedChoiceMovesFocusToGroup()
+{
+    TestForm form;
+    form.Load(threeChoices);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->SetItemIndex(1);
+    group->ItemButton(1)->setFocus();
+    group->SetItemIndex(-1);
+    QCOMPARE(QApplication::focusWidget(), group);
+}
+
+// A window that Qt moved the focus in while it was hidden gives it back to the chosen choice
+// that had it.
+void TestControls::hiddenWindowGivesFocusBackToChosenChoice()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object B: TButton\n    Top = 120\n    Width = 75\n"
+              "    Height = 25\n  end\n  object G: TRadioGroup\n    Height = 100\n"
+              "    ItemIndex = 1\n    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QRadioButton* const chosen = form.Get<formlib::TRadioGroup>("G")->ItemButton(1);
+    chosen->setFocus();
+    form.Hide();
+    // What a window manager may do just after the form was hidden; Qt then moves the focus.
+    QApplication::setActiveWindow(&form);
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(form.focusWidget() != chosen);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), chosen, DeadlineMs);
+}
+
+void TestControls::indexPastChoicesClears()
+{
+    TestForm form;
+    form.Load(threeChoices);
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->SetItemIndex(1);
+    group->SetItemIndex(3);
+    QCOMPARE(group->ItemIndex(), -1);
+}
+
+// Items given to a shown group take the place of the old ones, shown at once, with the old
+// choice gone.
+void TestControls::newItemsReplaceOld()
+{
+    TestForm form;
+    form.Load(threeChoices);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->SetItemIndex(2);
+    group->SetItems({"x", "y"});
+    QCOMPARE(group->Items(), QStringList({"x", "y"}));
+    QCOMPARE(group->ItemIndex(), -1);
+    const QList<QRadioButton*> shown = group->findChildren<QRadioButton*>();
+    QCOMPARE(shown.size(), 2);
+    for (const QRadioButton* choice : shown)
+        QVERIFY(choice->isVisible());
+    group->SetItemIndex(1);
+    QCOMPARE(group->ItemIndex(), 1);
+}
+
+// With a single choice, an arrow chooses it; the choice stays chosen on further arrows.
+void TestControls::arrowsOnOneChoice()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
+              "    Items.Strings = ('only')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_Down);
+    QCOMPARE(group->ItemIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), group->ItemButton(0));
+    QTest::keyClick(group->ItemButton(0), Qt::Key_Up);
+    QCOMPARE(group->ItemIndex(), 0);
+}
+
+// A key the group has no use for goes on to what holds it (the scrolling area of a form, say).
+void TestControls::keysGroupDoesNotUseGoOn()
+{
+    class KeysSeen : public QObject {
+    public:
+        QList<int> keys;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                keys << static_cast<QKeyEvent*>(event)->key();
+            return false;
+        }
+    };
+    TestForm form;
+    form.Load("object F: TTestForm\n  object P: TPanel\n    Width = 200\n    Height = 150\n"
+              "    object G: TRadioGroup\n      Height = 100\n      Items.Strings = ('a' 'b')\n"
+              "    end\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    KeysSeen holder;
+    form.Get<formlib::TPanel>("P")->installEventFilter(&holder);
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->setFocus();
+    QTest::keyClick(group, Qt::Key_PageDown);
+    QCOMPARE(holder.keys, QList<int>{Qt::Key_PageDown});
+}
+
 void TestControls::arrowsChoose_data()
 {
     QTest::addColumn<int>("chosen");
@@ -547,6 +685,35 @@ void TestControls::radioItemsInOneColumn()
     }
     QVERIFY(group->ItemButton(0)->y() > 0);
     QVERIFY(group->ItemButton(3)->geometry().bottom() < group->height());
+}
+
+// The choices take x 8 and the group's width less 10; the rows share the room below the caption,
+// the pixel rows left over split above and below them. A new size or font arranges them anew.
+void TestControls::radioItemsFollowSizeAndFont()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Font.Height = -11\n  object G: TRadioGroup\n"
+              "    Width = 120\n    Height = 100\n    Caption = 'Group'\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    // A room of 3 rows of k pixels and 2 more: one above the rows, one below.
+    const int room = group->contentsRect().height();
+    group->resize(140, group->height() + (2 - room % 3 + 3) % 3);
+    const QRect area = group->contentsRect();
+    QCOMPARE(area.height() % 3, 2);
+    const int row = area.height() / 3;
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(group->ItemButton(i)->geometry(), QRect(8, area.top() + 1 + i * row, 130, row));
+    const int firstTop = group->ItemButton(0)->y();
+    QFont bigger = group->font();
+    bigger.setPixelSize(30);
+    group->setFont(bigger);
+    QVERIFY(group->contentsRect().top() > area.top());
+    QVERIFY(group->ItemButton(0)->y() >= group->contentsRect().top());
+    QVERIFY(group->ItemButton(0)->y() > firstTop);
+    QVERIFY(group->ItemButton(2)->geometry().bottom() <= group->contentsRect().bottom());
 }
 
 void TestControls::fontMapping_data()
@@ -879,6 +1046,29 @@ void TestControls::pageControl()
         QCOMPARE(arrow->focusPolicy(), Qt::NoFocus);
 }
 
+// A page's aligned children fill it, and follow it when the page control changes size; a page
+// no page control holds has no place.
+void TestControls::pageHoldsAlignedChildren()
+{
+    TestForm form;
+    form.Load(
+        "object F: TTestForm\n  ClientWidth = 400\n  ClientHeight = 300\n"
+        "  object PC: TPageControl\n    Width = 200\n    Height = 150\n"
+        "    object A: TTabSheet\n      Caption = 'First'\n"
+        "      object Fill: TPanel\n        Align = alClient\n      end\n    end\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* page = form.Get<formlib::TTabSheet>("A");
+    auto* fill = form.Get<formlib::TPanel>("Fill");
+    QCOMPARE(fill->geometry(), QRect(QPoint(0, 0), page->size()));
+    QVERIFY(page->width() > 150);
+    form.Get<formlib::TPageControl>("PC")->resize(300, 250);
+    QTRY_VERIFY_WITH_TIMEOUT(page->width() > 250, DeadlineMs);
+    QCOMPARE(fill->geometry(), QRect(QPoint(0, 0), page->size()));
+    const formlib::TTabSheet loose;
+    QCOMPARE(loose.PageIndex(), -1);
+}
+
 // A tab clicked takes the focus onto the tab strip and brings its page to the front.
 void TestControls::clickedTabTakesFocus()
 {
@@ -896,9 +1086,9 @@ void TestControls::clickedTabTakesFocus()
     QCOMPARE(strip->currentIndex(), 1);
 }
 
-// TabStop read back, and what it makes of the control's focus: a Tab stop takes the focus by
-// Tab and click, a control that is none by click only, or not at all where it never took it;
-// then the other way round.
+// TabStop read back, and what it makes of the control's focus (a radio group's: its chosen
+// choice's): a Tab stop takes the focus by Tab and click, a control that is none by click only,
+// or not at all where it never took it; then the other way round.
 void TestControls::tabStops_data()
 {
     QTest::addColumn<QString>("object");
@@ -917,6 +1107,11 @@ void TestControls::tabStops_data()
     QTest::newRow("panel") << panel << false << Qt::NoFocus << Qt::StrongFocus;
     QTest::newRow("panel made a Tab stop") << panel + "    TabStop = True\n"
                                            << true << Qt::StrongFocus << Qt::ClickFocus;
+    const QString group =
+        "object C: TRadioGroup\n    ItemIndex = 0\n    Items.Strings = ('a' 'b')\n";
+    QTest::newRow("chosen choice") << group << true << Qt::StrongFocus << Qt::ClickFocus;
+    QTest::newRow("chosen choice, no Tab stop") << group + "    TabStop = False\n"
+                                                << false << Qt::ClickFocus << Qt::StrongFocus;
     QTest::newRow("label, no Tab stop") << "object C: TLabel\n    TabStop = False\n"
                                         << false << Qt::NoFocus << Qt::StrongFocus;
 }
@@ -933,7 +1128,8 @@ void TestControls::tabStops()
     formlib::TControl* const control = formlib::ControlOf(widget);
     QVERIFY(control);
     auto* pages = qobject_cast<formlib::TPageControl*>(widget);
-    QWidget* const taker = pages ? pages->tabBar() : widget;
+    auto* group = qobject_cast<formlib::TRadioGroup*>(widget);
+    QWidget* const taker = pages ? pages->tabBar() : group ? group->ItemButton(0) : widget;
     QCOMPARE(control->TabStop(), tabStop);
     QCOMPARE(taker->focusPolicy(), focus);
     control->SetTabStop(!tabStop);
