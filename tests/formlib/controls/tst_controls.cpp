@@ -908,9 +908,11 @@ void TestControls::panelBevels_data()
     QTest::newRow("none") << "BevelOuter = bvNone\n" << corners << QList<int>{240, 240, 240, 240};
     QTest::newRow("raised, border 2, lowered")
         << "BorderWidth = 2\n    BevelInner = bvLowered\n"
-        << QList<QPoint>{{0, 0},   {1, 1},   {2, 2},   {3, 3},  {4, 4},
-                         {35, 25}, {36, 26}, {37, 27}, {39, 29}}
-        << QList<int>{255, 240, 240, 160, 240, 240, 255, 240, 160};
+        << QList<QPoint>{{0, 0},   {1, 1},   {2, 2},  {3, 3},  {4, 4},   {35, 25}, {36, 26},
+                         {37, 27}, {39, 29}, {2, 15}, {3, 15}, {4, 15},  {35, 15}, {36, 15},
+                         {37, 15}, {20, 2},  {20, 3}, {20, 4}, {20, 25}, {20, 26}, {20, 27}}
+        << QList<int>{255, 240, 240, 160, 240, 240, 255, 240, 160, 240, 160,
+                      240, 240, 255, 240, 240, 160, 240, 240, 255, 240};
 }
 
 void TestControls::panelBevels()
