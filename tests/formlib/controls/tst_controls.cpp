@@ -165,6 +165,7 @@ private slots:
     void panelBevels();
     void panelHidesWhatLiesUnder();
     void panelChangesShow();
+    void panelCaptionInFontColor();
     void panelAlignsChildren();
     void panelAlignsTopAndBottomBeforeSides();
     void pageControl();
@@ -965,6 +966,33 @@ void TestControls::panelChangesShow()
     auto* panel = form.Get<formlib::TPanel>("P");
     QVERIFY(ShowsOnScreen(panel, [panel] { panel->SetCaption("After"); }));
     QVERIFY(ShowsOnScreen(panel, [panel] { panel->SetBevelOuter(formlib::TBevelCut::bvLowered); }));
+}
+
+// A panel's caption is drawn in its font's colour, in the middle of the panel.
+void TestControls::panelCaptionInFontColor()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Color = clWhite\n  object P: TPanel\n    Width = 120\n"
+              "    Height = 40\n    BevelOuter = bvNone\n    Caption = 'WWWW'\n"
+              "    Font.Color = clRed\n    Font.Height = -20\n    Font.Style = [fsBold]\n"
+              "  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QImage drawn = DrawnAfresh(form.Get<formlib::TPanel>("P"));
+    int red = 0;
+    int other = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            if (Near(c, QColor(255, 0, 0)))
+                ++red;
+            else if (!Near(c, QColor(255, 255, 255)) && c.red() < 200)
+                ++other;
+        }
+    }
+    QVERIFY2(red > 50, qPrintable(QString("%1 red pixels").arg(red)));
+    QCOMPARE(other, 0);
+    QVERIFY(Near(drawn.pixelColor(0, 0), QColor(255, 255, 255)));
 }
 
 void TestControls::panelAlignsChildren()
