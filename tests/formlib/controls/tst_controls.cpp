@@ -689,7 +689,8 @@ void TestControls::radioItemsInOneColumn()
 }
 
 // The choices take x 8 and the group's width less 10; the rows share the room below the caption,
-// the pixel rows left over split above and below them. A new size or font arranges them anew.
+// the pixel rows left over split above and below them. A new size arranges them anew, and so
+// does a new font at once, shown or not.
 void TestControls::radioItemsFollowSizeAndFont()
 {
     TestForm form;
@@ -708,6 +709,8 @@ void TestControls::radioItemsFollowSizeAndFont()
     for (int i = 0; i < 3; ++i)
         QCOMPARE(group->ItemButton(i)->geometry(), QRect(8, area.top() + 1 + i * row, 130, row));
     const int firstTop = group->ItemButton(0)->y();
+    // Hidden, the group hears of no resize until it is shown again: the font alone moves them.
+    form.hide();
     QFont bigger = group->font();
     bigger.setPixelSize(30);
     group->setFont(bigger);
