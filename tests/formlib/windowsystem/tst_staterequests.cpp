@@ -8,6 +8,7 @@
 
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -62,6 +63,8 @@ class TestStateRequests : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY2(formlib::OnWayland(), "this test needs Wayland"); }
+    // The answers say nothing on the console.
+    void init() { QTest::failOnWarning(QRegularExpression(".*")); }
     void fixedSizeAskedIntoLargerState_data();
     void fixedSizeAskedIntoLargerState();
     void sizeableMaximisedStaysSo();
