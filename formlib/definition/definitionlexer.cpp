@@ -295,10 +295,8 @@ QByteArray DefinitionLexer::ReadHex()
             ++pos_;
             break;
         }
-        if (HexDigit(c) < 0) {
-            ++pos_;
+        if (HexDigit(c) < 0)
             Fail(QStringLiteral("unexpected character '%1' in binary data").arg(c));
-        }
     }
     if (high >= 0)
         Fail(QStringLiteral("odd number of hex digits"));

@@ -124,7 +124,6 @@ private:
             v.text = std::move(t.text);
             return;
         case Token::Type::End:
-            Fail(t.line, QStringLiteral("expected a value"));
         case Token::Type::Symbol:
             break;
         }

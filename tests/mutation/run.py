@@ -61,6 +61,9 @@ def parse_arguments():
                         help="only the mutants of this line (repeatable)")
     parser.add_argument("--survivors-of", type=pathlib.Path, metavar="RESULTS",
                         help="run again only the survivors of an earlier run's results")
+    parser.add_argument("--with-timeouts", action="store_true",
+                        help="with --survivors-of, also the mutants it caught by time-out: a "
+                        "loaded machine can make a test overrun")
     parser.add_argument("--equivalent", type=pathlib.Path,
                         default=pathlib.Path(__file__).resolve().parent / "equivalent.txt",
                         help="survivors judged equivalent (see the file)")
@@ -101,6 +104,25 @@ def chosen_files(project, arguments):
                                              for w in wanted)]
     # The quiz and the windows first: a budget then leaves out part of the layer only.
     return sorted(sources, key=lambda f: (-SOURCE_ROOTS.index(f.split("/")[0]), f))
+
+
+def digest(text):
+    return hashlib.sha256(text.encode()).hexdigest()
+
+
+def sources_of(project, results):
+    """Each source's digest as an earlier run found it."""
+    if "sources" in results:
+        return results["sources"]
+    # Results kept before the digests were: the sources of their commit.
+    commit = results["commit"].split()[0]
+    found = {}
+    for name in results["files"]:
+        shown = subprocess.run(["git", "-C", str(project), "show", f"{commit}:{name}"],
+                               capture_output=True, text=True)
+        if shown.returncode == 0:
+            found[name] = digest(shown.stdout)
+    return found
 
 
 def equivalent_keys(path):
@@ -164,8 +186,11 @@ class Worker:
         folder = str(pathlib.PurePath(name).parent) + "/"
         out = subprocess.run(["ninja", "-C", str(self.build), "-t", "targets", "all"],
                              capture_output=True, text=True, check=True).stdout
-        return sorted(row.split(":")[0] for row in out.splitlines()
-                      if row.split(":")[0].endswith(suffix) and row.startswith(folder))
+        # A library's object sits under the source's folder; a test that compiles the source
+        # itself has it under its own folder, by the source's whole path.
+        targets = [row.split(":")[0] for row in out.splitlines()]
+        return sorted(t for t in targets if t.startswith(folder) and t.endswith(suffix)
+                      or t.endswith("/" + name + ".o"))
 
     def object_digest(self, objects):
         digest = hashlib.sha256()
@@ -281,12 +306,15 @@ class Run:
         try:
             target.write_text(mutant.apply(text))
             objects = self.objects[mutant.path]
+            if not objects:
+                # A source of another platform's build: no test here can run it.
+                return {"outcome": "not built here"}
             built, _ = worker.ninja(1, *objects)
             if self.interrupted:
                 return None
             if not built:
                 return {"outcome": "did not compile"}
-            if objects and worker.object_digest(objects) == self.digests[(worker.source, mutant.path)]:
+            if worker.object_digest(objects) == self.digests[(worker.source, mutant.path)]:
                 return {"outcome": "same code"}
             for name in self.tests_for(mutant.path):
                 # Only the programs of the test about to run are relinked: most mutants are
@@ -370,9 +398,14 @@ def main():
         chosen = [(m, t) for m, t in chosen if f"{m.path}:{m.line}" in places]
     if arguments.survivors_of:
         earlier = json.loads(arguments.survivors_of.read_text())
-        wanted = {row["key"] for row in earlier["mutants"]
-                  if row["outcome"] in ("survived", "equivalent")}
-        chosen = [(m, t) for m, t in chosen if m.key in wanted]
+        again = ("survived", "equivalent") + (("timeout",) if arguments.with_timeouts else ())
+        wanted = {row["key"] for row in earlier["mutants"] if row["outcome"] in again}
+        # A file changed since then has other mutants (their keys hold offsets): all run again.
+        earlier_sources = sources_of(project, earlier)
+        rerun = {name for name in files if earlier_sources.get(name) != digest(texts[name])}
+        if rerun:
+            print("changed since the earlier run, so run whole: " + ", ".join(sorted(rerun)))
+        chosen = [(m, t) for m, t in chosen if m.path in rerun or m.key in wanted]
     if arguments.list:
         for mutant, _ in chosen:
             print(f"{mutant.path}:{mutant.line} {mutant.describe()}")
@@ -399,9 +432,15 @@ def main():
 
     equivalent = run.equivalent
     rows, counter, unjudged = [], collections.Counter(), []
+    earlier_rows = {row["key"]: row for row in earlier["mutants"]} if arguments.survivors_of \
+        else {}
     for (mutant, text), result in zip(chosen, results):
         if result is None:
             counter["not run"] += 1
+            # Not reached: the earlier outcome stands, and a mutant with none is not caught.
+            rows.append(earlier_rows.get(mutant.key) or
+                        {"key": mutant.key, "file": mutant.path, "line": mutant.line,
+                         "change": mutant.describe(), "outcome": "not run"})
             continue
         outcome = result["outcome"]
         if outcome == "survived" and equivalence_key(mutant, text) in equivalent:
@@ -416,11 +455,21 @@ def main():
     results_path.parent.mkdir(parents=True, exist_ok=True)
     caught = sum(counter[o] for o in CAUGHT)
     judged = caught + counter["survived"]
+    sources = {name: digest(texts[name]) for name in files}
+    if arguments.survivors_of:
+        # The results stand for the whole of both runs: the earlier outcomes of the mutants
+        # not tried again, of the sources unchanged since, are kept.
+        tried = {mutant.key for mutant, _ in chosen}
+        rows = [row for row in earlier["mutants"]
+                if row["key"] not in tried and row["file"] not in rerun] + rows
+        sources = {**earlier_sources, **sources}
+        files = sorted(set(earlier["files"]) | set(files))
+    all_told = collections.Counter(row["outcome"] for row in rows)
     results_path.write_text(json.dumps({
         "date": time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
         "commit": commit + (" with changes" if modified else ""),
-        "files": files, "diff": arguments.diff, "seconds": round(elapsed),
-        "counts": dict(counter), "mutants": rows}, indent=1, ensure_ascii=False))
+        "files": files, "sources": sources, "diff": arguments.diff, "seconds": round(elapsed),
+        "counts": dict(all_told), "mutants": rows}, indent=1, ensure_ascii=False))
 
     print()
     for mutant, text in unjudged:
@@ -430,17 +479,15 @@ def main():
     print(f"{len(chosen)} mutants in {elapsed:.0f} s: " +
           ", ".join(f"{counter[o]} {o}" for o in
                     ("killed", "timeout", "survived", "equivalent", "same code",
-                     "did not compile", "not run") if counter[o]))
+                     "did not compile", "not built here", "not run") if counter[o]))
     if judged:
         print(f"caught {caught} of {judged} compiling mutants that change the code and are not "
               f"judged equivalent: {100 * caught / judged:.1f} %")
     if arguments.survivors_of:
-        # The earlier run's catches stand; its survivors are now judged as this run found them,
-        # and one this run did not reach still counts as a survivor.
-        earlier_caught = sum(row["outcome"] in CAUGHT for row in earlier["mutants"])
-        total = earlier_caught + judged + counter["not run"]
-        print(f"with the earlier run: caught {earlier_caught + caught} of {total}: "
-              f"{100 * (earlier_caught + caught) / total:.1f} %")
+        caught_all = sum(all_told[o] for o in CAUGHT)
+        total = caught_all + all_told["survived"] + all_told["not run"]
+        print(f"with the earlier run's other outcomes: caught {caught_all} of {total}: "
+              f"{100 * caught_all / total:.1f} %")
     print(f"results in {results_path}")
     if counter["not run"]:
         why = "the run was interrupted" if run.interrupted else "the budget ran out"

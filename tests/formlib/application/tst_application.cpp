@@ -129,6 +129,8 @@ void TestApplication::title_data()
     QTest::newRow("last extension only") << "./Quiz.V2.bin"
                                          << "Quiz.v2";
     QTest::newRow("cyrillic") << QString::fromUtf8("/opt/ТЕСТ") << QString::fromUtf8("Тест");
+    QTest::newRow("one-letter name") << "/usr/bin/q.exe"
+                                     << "q";
     QTest::newRow("leading dot is no extension") << "/home/.Hidden"
                                                  << ".hidden";
     QTest::newRow("empty") << ""

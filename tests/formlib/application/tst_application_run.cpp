@@ -33,10 +33,13 @@ private slots:
 };
 
 // ctest starts this test with no options, as a desktop starts the program: its error boxes and
-// Qt's name for it (which the window system and screen readers show) are the file's name.
+// Qt's name for it (which the window system and screen readers show) are the file's name. The
+// platform chosen where the environment names none takes no argument's place.
 void TestRun::namedAfterItsFileWithoutOptions()
 {
     QCOMPARE(QCoreApplication::arguments().size(), 1);
+    const QString named = qEnvironmentVariable("QT_QPA_PLATFORM");
+    QCOMPARE(QGuiApplication::platformName(), named.isEmpty() ? QString("xcb") : named);
     QCOMPARE(formlib::Application->Title(), QString("tst_formlib_application_run"));
     QCOMPARE(QCoreApplication::applicationName(), QString("tst_formlib_application_run"));
 }

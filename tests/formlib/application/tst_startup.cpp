@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A form that cannot be created at start-up: the program shows the located error in the
-// application's error box and exits with a failure status, rather than ending with nothing on
-// the screen.
+// A form that cannot be created at start-up, or once the loop has ended: the program shows the
+// located error in the application's error box and exits with a failure status, rather than
+// ending with nothing on the screen. One that returns before its loop ends quietly.
 #include <QMessageBox>
 #include <QProcess>
 #include <QtTest>
@@ -11,6 +11,7 @@ class TestStartup : public QObject {
 private slots:
     void errorBoxThenFailureStatus_data();
     void errorBoxThenFailureStatus();
+    void endsBeforeItsLoop();
 };
 
 void TestStartup::errorBoxThenFailureStatus_data()
@@ -22,6 +23,9 @@ void TestStartup::errorBoxThenFailureStatus_data()
         << "TBROKENWINDOW, line 3, property \"Widht\": unknown property.";
     QTest::newRow("missing definition") << "missing"
                                         << "TMISSINGWINDOW: no such definition resource.";
+    // No loop runs any more to hand the error to.
+    QTest::newRow("missing after the loop") << "missing-after-loop"
+                                            << "TMISSINGWINDOW: no such definition resource.";
 }
 
 void TestStartup::errorBoxThenFailureStatus()
@@ -41,6 +45,17 @@ void TestStartup::errorBoxThenFailureStatus()
     QCOMPARE(shown.at(1), QString::number(QMessageBox::Critical));
     QCOMPARE(shown.at(2), QString::number(QMessageBox::Ok));
     QCOMPARE(shown.at(3), text);
+}
+
+// A program may return from main before it runs its loop: it ends quietly, with success.
+void TestStartup::endsBeforeItsLoop()
+{
+    QProcess program;
+    program.start(QStringLiteral(STARTUP_FAILURE_PROGRAM), {"no-loop"}, QIODevice::ReadOnly);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), EXIT_SUCCESS);
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestStartup)

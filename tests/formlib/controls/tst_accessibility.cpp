@@ -68,14 +68,18 @@ private slots:
     void tabsWhereTheyShow();
     void oneFocusedObject_data();
     void oneFocusedObject();
+    void pageTabTakesNoFocus();
     void groupSummary_data();
     void groupSummary();
+    void groupName_data();
+    void groupName();
     void spokenName_data();
     void spokenName();
     void helpIsTheDescription_data();
     void helpIsTheDescription();
     void choicePlace_data();
     void choicePlace();
+    void screenReaderFocusesChoice();
     void formDescription_data();
     void formDescription();
 };
@@ -542,6 +546,25 @@ void TestAccessibility::oneFocusedObject()
     QVERIFY(!focused.first()->text(QAccessible::Name).isEmpty());
 }
 
+// A page is its tab, and the strip has the focus for the tabs: a page made a tab stop, clicked
+// on, is still no focused tab.
+void TestAccessibility::pageTabTakesNoFocus()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Pages: TPageControl\n    Width = 300\n"
+              "    Height = 200\n    object Sheet: TTabSheet\n      Caption = 'Q 1'\n"
+              "      TabStop = True\n    end\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* sheet = form.Get<formlib::TTabSheet>("Sheet");
+    QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(100, 80));
+    QCOMPARE(QApplication::focusWidget(), sheet);
+    const QAccessible::State state = Accessible(sheet)->state();
+    QVERIFY(!state.focusable);
+    QVERIFY(!state.focused);
+    QVERIFY(state.selected);
+}
+
 void TestAccessibility::groupSummary_data()
 {
     QTest::addColumn<QString>("properties");
@@ -584,6 +607,45 @@ void TestAccessibility::groupSummary()
     QCOMPARE(face->text(QAccessible::Description), description);
     QCOMPARE(Accessible(form.Get<formlib::TTabSheet>("Sheet"))->text(QAccessible::Description),
              pageDescription);
+}
+
+void TestAccessibility::groupName_data()
+{
+    QTest::addColumn<QString>("definition");
+    QTest::addColumn<QString>("name");
+    const QString choices = "    Items.Strings = ('K' 'Ca')\n  end\nend";
+    const QString group = "  object Group: TRadioGroup\n";
+    QTest::newRow("unlabelled") << group + "    Caption = ' Answers'\n" + choices
+                                << "Answers: K, Ca";
+    QTest::newRow("unlabelled, no caption") << group + choices << "K, Ca";
+    QTest::newRow("labelled") << "  object Question: TLabel\n    Caption = 'Which one?'\n"
+                                 "    FocusControl = Group\n  end\n" +
+                                     group + "    Caption = 'Answers'\n" + choices
+                              << "Which one? Answers: K, Ca";
+    QTest::newRow("spoken name") << group +
+                                        "    Caption = 'Answers'\n"
+                                        "    SpokenName = 'Metals'\n" +
+                                        choices
+                                 << "Metals Answers: K, Ca";
+    QTest::newRow("spoken name as the caption")
+        << group + "    Caption = 'Answers'\n    SpokenName = 'Answers'\n" + choices
+        << "Answers: K, Ca";
+    QTest::newRow("labelled by the caption")
+        << "  object Question: TLabel\n    Caption = 'Answers'\n    FocusControl = Group\n"
+           "  end\n" +
+               group + "    Caption = ' Answers'\n" + choices
+        << "Answers: K, Ca";
+}
+
+// A group says its caption once, before its choices, after its question or spoken name
+// where they say more.
+void TestAccessibility::groupName()
+{
+    QFETCH(QString, definition);
+    QFETCH(QString, name);
+    TestForm form;
+    form.Load("object F: TTestForm\n" + definition);
+    QCOMPARE(Name(form.Get<formlib::TRadioGroup>("Group")), name);
 }
 
 void TestAccessibility::spokenName_data()
@@ -697,6 +759,22 @@ void TestAccessibility::choicePlace()
     QVERIFY(actions);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(group->ItemIndex(), 2);
+}
+
+// A screen reader's own move of the focus onto a choice, rather than its press, focuses it and
+// leaves the choice as it was.
+void TestAccessibility::screenReaderFocusesChoice()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object Group: TRadioGroup\n    Height = 100\n"
+              "    ItemIndex = 0\n    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    auto* group = form.Get<formlib::TRadioGroup>("Group");
+    QAccessibleActionInterface* actions = Accessible(group->ItemButton(2))->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+    actions->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(form.focusWidget(), group->ItemButton(2));
+    QCOMPARE(group->ItemIndex(), 0);
 }
 
 void TestAccessibility::formDescription_data()

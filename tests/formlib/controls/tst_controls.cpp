@@ -4,6 +4,7 @@
 #include "formlib/controls/classicpalette.h"
 #include "formlib/controls/classicstyle.h"
 #include "formlib/controls/graphics.h"
+#include "formlib/controls/handlerguard.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/timage.h"
 #include "formlib/controls/tlabel.h"
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
+#include <stdexcept>
 
 namespace {
 
@@ -45,6 +47,19 @@ QString JpegPictureData(const QImage& image)
 // A group of three choices with none chosen, alone on its form.
 const char* const threeChoices = "object F: TTestForm\n  object G: TRadioGroup\n    Height = 100\n"
                                  "    Items.Strings = ('a' 'b' 'c')\n  end\nend";
+
+// A system that hides focus marks until a key is pressed, as the base style asks it.
+class KeyCuesHidden : public QProxyStyle {
+public:
+    explicit KeyCuesHidden(QStyle* style) : QProxyStyle(style) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_UnderlineShortcut)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 
 bool Near(QColor a, QColor b)
 {
@@ -123,6 +138,10 @@ class TestControls : public QObject {
     Q_OBJECT
 private slots:
     void focusedButtonFramed();
+    void focusMarkWithoutKey();
+    void handlerErrorLogged_data();
+    void handlerErrorLogged();
+    void tabSpacing();
     void labelAutoSizeFollowsCaption();
     void labelFixedBox_data();
     void labelFixedBox();
@@ -1243,6 +1262,77 @@ void TestControls::focusedButtonFramed()
     QStyleOptionButton unfocused = focused;
     unfocused.state = QStyle::State_Enabled;
     QCOMPARE(drawn(classic, unfocused), drawn(*base, unfocused));
+}
+
+// The focused control is marked from the start, not only once a key has moved the focus, even
+// where the system hides the marks until then.
+void TestControls::focusMarkWithoutKey()
+{
+    const auto drawsMark = [](const QStyle& style) {
+        QStyleOptionFocusRect focus;
+        focus.rect = QRect(0, 0, 40, 20);
+        focus.palette = formlib::ClassicPalette();
+        focus.state = QStyle::State_Enabled | QStyle::State_HasFocus;
+        QImage image(focus.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        style.drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter);
+        painter.end();
+        QImage blank(image.size(), image.format());
+        blank.fill(Qt::transparent);
+        return image != blank;
+    };
+    const KeyCuesHidden base(QStyleFactory::create("Windows"));
+    QVERIFY(!drawsMark(base));
+    const KeyCuesHidden classic(new formlib::ClassicStyle);
+    QVERIFY(drawsMark(classic));
+}
+
+void TestControls::handlerErrorLogged_data()
+{
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("an exception") << true << "Нет файла";
+    QTest::newRow("anything else thrown") << false << "Unknown error";
+}
+
+// With no application to show it, an error that escapes a handler is logged, and the next click
+// runs the handler again.
+void TestControls::handlerErrorLogged()
+{
+    QFETCH(bool, standard);
+    QFETCH(QString, logged);
+    formlib::SetExceptionHandler(nullptr);
+    TestForm form;
+    int clicks = 0;
+    form.OnNotify("Go", [&] {
+        ++clicks;
+        if (standard)
+            throw std::runtime_error("Нет файла");
+        throw clicks;
+    });
+    form.Load("object F: TTestForm\n  object B: TButton\n    OnClick = Go\n  end\nend");
+    auto* button = form.Get<formlib::TButton>("B");
+    for (int i = 0; i < 2; ++i) {
+        QTest::ignoreMessage(QtCriticalMsg, logged.toUtf8().constData());
+        button->click();
+    }
+    QCOMPARE(clicks, 2);
+}
+
+// A tab is its caption with 6 pixels on each side, so that twenty short tabs fit a window.
+void TestControls::tabSpacing()
+{
+    formlib::ClassicStyle classic;
+    TestForm form;
+    form.Load("object F: TTestForm\n  object PC: TPageControl\n    Width = 600\n"
+              "    Height = 150\n    object A: TTabSheet\n      Caption = 'Q 1'\n    end\n"
+              "    object B: TTabSheet\n      Caption = 'Question 20'\n    end\n  end\nend");
+    QTabBar* strip = form.Get<formlib::TPageControl>("PC")->tabBar();
+    strip->setStyle(&classic);
+    const QFontMetrics metrics(strip->font());
+    for (int i = 0; i < strip->count(); ++i)
+        QCOMPARE(strip->tabRect(i).width(), metrics.horizontalAdvance(strip->tabText(i)) + 12);
 }
 
 QTEST_MAIN(TestControls)

@@ -14,6 +14,11 @@ private slots:
     void valueKinds();
     void objectTree();
     void indentationDoesNotMatter();
+    void dottedNames_data();
+    void dottedNames();
+    void bytesSplitBySpace_data();
+    void bytesSplitBySpace();
+    void bytesKeepNoSpareRoom();
     void keywordsInAnyCase_data();
     void keywordsInAnyCase();
     void manyDistinctWords();
@@ -109,6 +114,76 @@ void TestDefinition::indentationDoesNotMatter()
     QCOMPARE(root.children[0].properties[0].name, QString("Top"));
     QCOMPARE(root.children[0].properties[0].line, 2);
     QCOMPARE(root.children[1].name, QString("C"));
+}
+
+// A dot joins two names into one, whatever the length of the part after it.
+void TestDefinition::dottedNames_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("two long parts") << "Font.Height = 7"
+                                    << "Font.Height";
+    QTest::newRow("one letter after the dot") << "P.Q = 7"
+                                              << "P.Q";
+    QTest::newRow("one letter after the dot, then the sign") << "P.Q=7"
+                                                             << "P.Q";
+    QTest::newRow("three parts of one letter") << "a.b.c = 7"
+                                               << "a.b.c";
+    QTest::newRow("underscore after the dot") << "Font._ = 7"
+                                              << "Font._";
+}
+
+void TestDefinition::dottedNames()
+{
+    QFETCH(QString, property);
+    QFETCH(QString, name);
+    const formlib::DefinitionObject root =
+        formlib::ParseDefinition("object A: TA\n  " + property + "\nend\n", "TDOTS");
+    QCOMPARE(root.properties.size(), 1u);
+    QCOMPARE(root.properties[0].name, name);
+    QCOMPARE(root.properties[0].line, 2);
+    QCOMPARE(root.properties[0].value.integer, 7);
+}
+
+// Space may fall between the two digits of a byte as well as between bytes.
+void TestDefinition::bytesSplitBySpace_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("nextLine");
+
+    QTest::newRow("a byte split by a line break") << "{0\n    A54}" << QByteArray("\x0a\x54") << 4;
+    QTest::newRow("a byte split by a space, then whole bytes")
+        << "{C 0A54f}" << QByteArray("\xc0\xa5\x4f") << 3;
+    QTest::newRow("every digit apart") << "{ 1 2\n3\n4 }" << QByteArray("\x12\x34") << 5;
+}
+
+void TestDefinition::bytesSplitBySpace()
+{
+    QFETCH(QString, data);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, nextLine);
+    const formlib::DefinitionObject root =
+        formlib::ParseDefinition("object A: TA\n  B = " + data + "\n  C = 1\nend\n", "TBYTES");
+    QCOMPARE(root.properties.size(), 2u);
+    QCOMPARE(root.properties[0].value.kind, formlib::DefinitionValue::Kind::Binary);
+    QCOMPARE(root.properties[0].value.data, bytes);
+    QCOMPARE(root.properties[1].line, nextLine);
+}
+
+// The room made for a picture's bytes before they are read is the size of the rest of the text;
+// the value keeps only what the bytes need.
+void TestDefinition::bytesKeepNoSpareRoom()
+{
+    QString text = "object A: TA\n  B = {0A54}\n";
+    for (int i = 0; i < 1000; ++i)
+        text += QString("  P%1 = 'padding'\n").arg(i);
+    text += "end\n";
+    const formlib::DefinitionObject root = formlib::ParseDefinition(text, "TROOM");
+    const QByteArray& data = root.properties.at(0).value.data;
+    QCOMPARE(data, QByteArray("\x0a\x54"));
+    QCOMPARE(data.capacity(), 2);
 }
 
 // object and end are words of the syntax in any case where an object or its end can stand, and
@@ -207,6 +282,10 @@ void TestDefinition::unreadableDefinitions_data()
     QTest::addColumn<QString>("reason");
 
     const QString head = "object Sample: TSample\n";
+    QTest::newRow("empty text") << "" << 1 << ""
+                                << "expected object";
+    QTest::newRow("text that is not an object") << "form Sample: TSample\nend" << 1 << ""
+                                                << "expected object";
     QTest::newRow("set without comma")
         << head + "  Font.Style = [fsBold fsItalic]\nend" << 2 << "Font.Style"
         << "expected ',' or ']'";
@@ -219,9 +298,14 @@ void TestDefinition::unreadableDefinitions_data()
                                     << "expected '='";
     QTest::newRow("missing value") << head + "  Left = ]\nend" << 2 << "Left"
                                    << "expected a value";
+    QTest::newRow("value missing at the text's end") << head + "  Left =" << 2 << "Left"
+                                                     << "expected a value";
     QTest::newRow("odd hex digits")
         << head + "  object Image1: TImage\n    Picture.Data = {\n      0A5}\n  end\nend" << 4
         << "Picture.Data"
+        << "odd number of hex digits";
+    QTest::newRow("odd hex digits, the last one 0")
+        << head + "  Picture.Data = {\n    0A0}\nend" << 3 << "Picture.Data"
         << "odd number of hex digits";
     QTest::newRow("missing end") << head + "  Left = 1\n"
                                  << 3 << ""
@@ -273,6 +357,20 @@ void TestDefinition::unreadableDefinitions_data()
                                              << "missing end of object";
     QTest::newRow("character code last in the text") << head + "  Caption = #" << 2 << "Caption"
                                                      << "malformed character code";
+    QTest::newRow("dot between a name and a number") << head + "  Left = a.5b\nend" << 2 << ""
+                                                     << "unexpected character '.'";
+    QTest::newRow("control character after a name")
+        << head + QString::fromUtf8("  Left = a\u0080\nend") << 2 << ""
+        << QString::fromUtf8("unexpected character '\u0080'");
+    QTest::newRow("colon in binary data")
+        << head + "  Picture.Data = {\n    0A:}\nend" << 3 << "Picture.Data"
+        << "unexpected character ':' in binary data";
+    QTest::newRow("another script's letter in binary data")
+        << head + QString::fromUtf8("  Picture.Data = {\n    0A\u0436}\nend") << 3 << "Picture.Data"
+        << QString::fromUtf8("unexpected character '\u0436' in binary data");
+    QTest::newRow("control character in binary data")
+        << head + QString::fromUtf8("  Picture.Data = {\n    0A\u0080}\nend") << 3 << "Picture.Data"
+        << QString::fromUtf8("unexpected character '\u0080' in binary data");
     QTest::newRow("letter in binary data")
         << head + "  Picture.Data = {\n    0A G4}\nend" << 3 << "Picture.Data"
         << "unexpected character 'G' in binary data";
@@ -309,6 +407,12 @@ void TestDefinition::hostileDefinitions_data()
     const QString tooDeep = "objects nested more than 100 deep";
     QTest::newRow("nested 100,000 deep") << Nested(100000) << 101 << "" << tooDeep;
     QTest::newRow("nested one past the limit") << Nested(101) << 101 << "" << tooDeep;
+    QTest::newRow("bad byte first in the text") << "\xff" + head + "end\n"
+                                                << 1 << ""
+                                                << "not valid UTF-8";
+    QTest::newRow("bad byte after a blank first line") << "\n" + head + "  Caption = '\xff'\nend\n"
+                                                       << 3 << ""
+                                                       << "not valid UTF-8";
     QTest::newRow("bad byte on line 3") << head + "  Caption = 'fine'\n  Hint = 'A\xff'\nend\n"
                                         << 3 << ""
                                         << "not valid UTF-8";
