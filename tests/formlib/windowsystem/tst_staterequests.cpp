@@ -126,6 +126,8 @@ void TestStateRequests::otherMinimisedComesBackWithTheKeyboard()
 {
     Window window(false);
     QVERIFY(QTest::qWaitForWindowExposed(&window, DeadlineMs));
+    // The compositor hands a new window the keyboard, as it hands it to a window brought back.
+    QTRY_VERIFY_WITH_TIMEOUT(window.Handle()->isActive(), DeadlineMs);
     formlib::StateRequests::BringBack(&window);
     QCOMPARE(window.hidden, 0);
     window.Handle()->setWindowStates(Qt::WindowMinimized);
