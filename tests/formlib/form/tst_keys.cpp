@@ -7,6 +7,7 @@
 #include "formlib/controls/tpanel.h"
 #include "formlib/controls/tradiogroup.h"
 #include "formlib/controls/ttabsheet.h"
+#include "formlib/loading/controlregistry.h"
 #include "formtest.h"
 #include "testform.h"
 
@@ -17,7 +18,9 @@
 #include <QTabBar>
 #include <QWindow>
 #include <QtTest>
+#include <cstddef>
 #include <functional>
+#include <new>
 
 using namespace formtest;
 
@@ -36,9 +39,25 @@ QString OnPanel(const QString& panelSetting, const QString& control)
 
 } // namespace
 
+// A program's own control that answers Esc, Enter and Ctrl+Tab itself, as a text field would.
+class TKeyTaker : public QWidget, public formlib::TControl {
+    Q_OBJECT
+public:
+    explicit TKeyTaker(QWidget* parent = nullptr) : QWidget(parent), TControl(this) {}
+    QList<int> taken;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        taken << event->key();
+        event->accept();
+    }
+};
+
 class TestKeys : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { formlib::AddControlClass(formlib::ControlRow<TKeyTaker>()); }
     void escapeClicksCancelButton_data();
     void escapeClicksCancelButton();
     void escapeDoesNotCloseModalFormByItself();
@@ -48,8 +67,18 @@ private slots:
     void enterElsewhereClicksDefaultButton();
     void keyPreview_data();
     void keyPreview();
+    void keyPreviewOffPreviewsNothing();
+    void keysNoFormRuleTakesReachTheFocus_data();
+    void keysNoFormRuleTakesReachTheFocus();
     void ctrlTabOnTabStripKeepsFocusThere();
+    void ctrlTabTurnsThePagesAroundTheFocus_data();
+    void ctrlTabTurnsThePagesAroundTheFocus();
     void arrowKeysMoveChoice();
+    void keysSentUnacceptedAreTakenOnce_data();
+    void keysSentUnacceptedAreTakenOnce();
+    void keyPostedAfterOneHandedOnIsTaken();
+    void enterTakenByTheFocusedControlGoesNoFurther();
+    void windowMadeWhereAFormWasGetsItsKeys();
 };
 
 void TestKeys::escapeClicksCancelButton_data()
@@ -252,6 +281,77 @@ void TestKeys::keyPreview()
     QCOMPARE(cancels, cancelClicks);
 }
 
+// An OnKeyDown handler stored without KeyPreview = True sees no key the controls get.
+void TestKeys::keyPreviewOffPreviewsNothing()
+{
+    TestForm form;
+    int previewed = 0;
+    int cancels = 0;
+    form.OnKey("FormKeyDown", [&](int&, Qt::KeyboardModifiers) { ++previewed; });
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n  KeyPreview = False\n  OnKeyDown = FormKeyDown\n" +
+              Button("CancelButton", "    Cancel = True\n    OnClick = CancelClick\n") +
+              "  object G: TRadioGroup\n    Top = 40\n    Height = 100\n    ItemIndex = 0\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->ItemButton(0)->setFocus();
+    KeyToFocus(Qt::Key_Down);
+    KeyToFocus(Qt::Key_Escape);
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(cancels, 1);
+    QCOMPARE(previewed, 0);
+}
+
+void TestKeys::keysNoFormRuleTakesReachTheFocus_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("clicks");
+    const QList<int> none;
+    QTest::newRow("escape, no cancel button")
+        << "" << int(Qt::Key_Escape) << int(Qt::NoModifier) << QList<int>{Qt::Key_Escape} << 0;
+    QTest::newRow("enter, no default button")
+        << "" << int(Qt::Key_Return) << int(Qt::NoModifier) << QList<int>{Qt::Key_Return} << 0;
+    // Ctrl itself comes first, as a key of its own.
+    QTest::newRow("ctrl+tab, no pages") << "" << int(Qt::Key_Tab) << int(Qt::ControlModifier)
+                                        << QList<int>{Qt::Key_Control, Qt::Key_Tab} << 0;
+    QTest::newRow("escape, a cancel button")
+        << "    Cancel = True\n"
+        << int(Qt::Key_Escape) << int(Qt::NoModifier) << none << 1;
+    QTest::newRow("enter, a default button")
+        << "    Default = True\n"
+        << int(Qt::Key_Return) << int(Qt::NoModifier) << none << 1;
+}
+
+// Esc, Enter and Ctrl+Tab that no button or page control of the form takes go on to the
+// focused control; taken, they go no further.
+void TestKeys::keysNoFormRuleTakesReachTheFocus()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, taken);
+    QFETCH(int, clicks);
+    TestForm form;
+    int clicked = 0;
+    form.OnNotify("ButtonClick", [&] { ++clicked; });
+    form.Load("object F: TTestForm\n" + Button("B", button + "    OnClick = ButtonClick\n") +
+              "  object Taker: TKeyTaker\n    Left = 100\n    Width = 50\n    Height = 20\n"
+              "  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* taker = form.Get<TKeyTaker>("Taker");
+    taker->setFocus();
+    QCOMPARE(QApplication::focusWidget(), taker);
+    KeyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(taker->taken, taken);
+    QCOMPARE(clicked, clicks);
+}
+
 void TestKeys::ctrlTabOnTabStripKeepsFocusThere()
 {
     TestForm form;
@@ -272,6 +372,47 @@ void TestKeys::ctrlTabOnTabStripKeepsFocusThere()
     QCOMPARE(pages->currentIndex(), 2);
 }
 
+void TestKeys::ctrlTabTurnsThePagesAroundTheFocus_data()
+{
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<int>("upperPage");
+    QTest::addColumn<int>("lowerPage");
+    QTest::newRow("on the lower pages") << "InLower" << 0 << 1;
+    QTest::newRow("on the upper pages") << "InUpper" << 1 << 0;
+    QTest::newRow("outside any pages: the first page control") << "Outside" << 1 << 0;
+}
+
+// Two page controls, one above the other: Ctrl+Tab turns the pages the focus is on, and the
+// first page control where the focus is on none.
+void TestKeys::ctrlTabTurnsThePagesAroundTheFocus()
+{
+    QFETCH(QString, focusOn);
+    QFETCH(int, upperPage);
+    QFETCH(int, lowerPage);
+    const auto pages = [](const QString& name, int top, const QString& button) {
+        return QString("  object %1: TPageControl\n    Top = %2\n    Width = 200\n"
+                       "    Height = 100\n"
+                       "    object %1One: TTabSheet\n      Caption = 'One'\n"
+                       "      object %3: TButton\n      end\n    end\n"
+                       "    object %1Two: TTabSheet\n      Caption = 'Two'\n    end\n"
+                       "    object %1Three: TTabSheet\n      Caption = 'Three'\n    end\n  end\n")
+            .arg(name)
+            .arg(top)
+            .arg(button);
+    };
+    TestForm form;
+    form.Load("object F: TTestForm\n  ClientWidth = 300\n  ClientHeight = 260\n" +
+              pages("Upper", 0, "InUpper") + pages("Lower", 110, "InLower") +
+              Button("Outside", "    Left = 210\n    Top = 220\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<formlib::TButton>(focusOn)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>(focusOn));
+    KeyToFocus(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.Get<formlib::TPageControl>("Upper")->currentIndex(), upperPage);
+    QCOMPARE(form.Get<formlib::TPageControl>("Lower")->currentIndex(), lowerPage);
+}
+
 void TestKeys::arrowKeysMoveChoice()
 {
     TestForm form;
@@ -286,6 +427,135 @@ void TestKeys::arrowKeysMoveChoice()
     QCOMPARE(QApplication::focusWidget(), group->ItemButton(1));
     KeyToFocus(Qt::Key_Up);
     QCOMPARE(group->ItemIndex(), 0);
+}
+
+// A key may come unaccepted, from a widget handing on one it left: the form takes it, or hands
+// it on, once all the same, and answers that it is done with it.
+void TestKeys::keysSentUnacceptedAreTakenOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("previews");
+    QTest::addColumn<int>("cancelClicks");
+    QTest::newRow("escape to the cancel button") << int(Qt::Key_Escape) << true << 1 << 1;
+    QTest::newRow("letter handed on") << int(Qt::Key_Q) << true << 1 << 0;
+    QTest::newRow("escape to a hidden form") << int(Qt::Key_Escape) << false << 0 << 0;
+}
+
+void TestKeys::keysSentUnacceptedAreTakenOnce()
+{
+    QFETCH(int, key);
+    QFETCH(bool, shown);
+    QFETCH(int, previews);
+    QFETCH(int, cancelClicks);
+    TestForm form;
+    int previewed = 0;
+    int cancels = 0;
+    form.OnKey("FormKeyDown", [&](int&, Qt::KeyboardModifiers) { ++previewed; });
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n  KeyPreview = True\n  OnKeyDown = FormKeyDown\n" +
+              Button("CancelButton", "    Cancel = True\n    OnClick = CancelClick\n") +
+              Button("Other", "    Left = 100\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* other = form.Get<formlib::TButton>("Other");
+    other->setFocus();
+    if (!shown)
+        form.Hide();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    press.ignore();
+    QApplication::sendEvent(other, &press);
+    QVERIFY(press.isAccepted());
+    QCOMPARE(previewed, previews);
+    QCOMPARE(cancels, cancelClicks);
+}
+
+// A key posted to a control goes by the form's rules as one sent does, also right after a key
+// the form handed on to its control.
+void TestKeys::keyPostedAfterOneHandedOnIsTaken()
+{
+    TestForm form;
+    int cancels = 0;
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n" +
+              Button("CancelButton", "    Cancel = True\n    OnClick = CancelClick\n") +
+              Button("Other", "    Left = 100\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* other = form.Get<formlib::TButton>("Other");
+    other->setFocus();
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
+    QApplication::sendEvent(other, &letter);
+    QCoreApplication::postEvent(other,
+                                new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::sendPostedEvents(other, QEvent::KeyPress);
+    QCOMPARE(cancels, 1);
+}
+
+// A form's keys go with it: a window made afterwards in the memory the form had gets its keys
+// as any other window.
+void TestKeys::windowMadeWhereAFormWasGetsItsKeys()
+{
+    class KeyKeeper : public QWidget {
+    public:
+        QList<int> keys;
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { keys << event->key(); }
+    };
+    alignas(TestForm) std::byte place[sizeof(TestForm)];
+    auto* form = new (place) TestForm;
+    form->Load("object F: TTestForm\nend");
+    form->Show();
+    const bool exposed = QTest::qWaitForWindowExposed(form);
+    form->~TestForm();
+    QVERIFY(exposed);
+    static_assert(sizeof(KeyKeeper) <= sizeof(TestForm));
+    auto* window = new (place) KeyKeeper;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QApplication::sendEvent(window, &press);
+    const QList<int> reached = window->keys;
+    window->~KeyKeeper();
+    QCOMPARE(reached, QList<int>{Qt::Key_A});
+}
+
+// A control of the program's own that answers Enter as a button does: the key it took goes to
+// no default button, nor to the control again as a key press.
+void TestKeys::enterTakenByTheFocusedControlGoesNoFurther()
+{
+    class TEnterTaker : public QWidget, public formlib::TControl {
+    public:
+        explicit TEnterTaker(QWidget* parent) : QWidget(parent), TControl(this)
+        {
+            setFocusPolicy(Qt::StrongFocus);
+        }
+        int enters = 0;
+        QList<int> pressed;
+        bool TakeFormKey(formlib::FormKey key) override
+        {
+            enters += key == formlib::FormKey::Enter;
+            return key == formlib::FormKey::Enter;
+        }
+
+    protected:
+        void keyPressEvent(QKeyEvent* event) override { pressed << event->key(); }
+    };
+    TestForm form;
+    int defaults = 0;
+    form.OnNotify("DefClick", [&] { ++defaults; });
+    form.Load("object F: TTestForm\n" +
+              Button("Def", "    Default = True\n    OnClick = DefClick\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* taker = new TEnterTaker(form.Get<formlib::TButton>("Def")->parentWidget());
+    taker->setGeometry(100, 0, 50, 25);
+    taker->show();
+    taker->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), taker);
+    KeyToFocus(Qt::Key_Return);
+    QCOMPARE(taker->enters, 1);
+    QCOMPARE(taker->pressed, QList<int>{});
+    QCOMPARE(defaults, 0);
 }
 
 QTEST_MAIN(TestKeys)
