@@ -73,6 +73,7 @@ void TForm::ArrangeClient()
         scroll_->setWidgetResizable(true);
         scroll_->setWidget(client_);
         scroll_->setGeometry(rect());
+        scroll_->show(); // a child added to a form already shown stays hidden by itself
     } else {
         client_->setParent(this);
         delete std::exchange(scroll_, nullptr);

@@ -33,8 +33,11 @@ private slots:
     void noTabStopTakesNoTabFocus();
     void equalTabOrdersKeepCreationOrder();
     void tabStripWithoutTabStopHandsOnToFrontPage();
+    void noActiveControlWhereNoneTakesFocus();
     void hiddenWindowKeepsFocus();
     void lateActivationOfHiddenWindowKeepsFocus();
+    void focusMovedWhileHiddenStands();
+    void pageTurnedWhileHiddenTakesFocusOnShowing();
     void tabFromTabStripGoesToChosenChoice();
     void pageChangeMovesFocus();
     void clickingChoiceChoosesAndFocuses();
@@ -157,6 +160,20 @@ void TestFocus::tabStripWithoutTabStopHandsOnToFrontPage()
     QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("B2"));
 }
 
+// A form whose controls take no focus has no active control, even with the keyboard on the
+// form itself.
+void TestFocus::noActiveControlWhereNoneTakesFocus()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  object L: TLabel\n    Caption = 'text'\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.ActiveControl(), nullptr);
+    form.setFocus();
+    QCOMPARE(QApplication::focusWidget(), &form);
+    QCOMPARE(form.ActiveControl(), nullptr);
+}
+
 void TestFocus::hiddenWindowKeepsFocus()
 {
     TestForm form;
@@ -190,6 +207,43 @@ void TestFocus::lateActivationOfHiddenWindowKeepsFocus()
     form.Show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QTRY_COMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("Second"));
+}
+
+// The program may move the focus while its window is hidden; that choice is what the window
+// shows with, not the control focused when it was hidden.
+void TestFocus::focusMovedWhileHiddenStands()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n" + Button("First") + Button("Second", "    Left = 100\n") +
+              "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<formlib::TButton>("Second")->setFocus();
+    form.Hide();
+    form.Get<formlib::TButton>("First")->setFocus();
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("First"));
+}
+
+// Pages turned while the window is hidden, after a window manager's late activation moved
+// its focus: the window comes back with the focus on the new page's first control.
+void TestFocus::pageTurnedWhileHiddenTakesFocusOnShowing()
+{
+    TestForm form;
+    form.Load(pagesForm);
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* pages = form.Get<formlib::TPageControl>("PC");
+    form.Get<formlib::TRadioGroup>("G1")->ItemButton(0)->setFocus();
+    form.Hide();
+    QApplication::setActiveWindow(&form);
+    QApplication::setActiveWindow(nullptr);
+    pages->SetActivePage(form.Get<formlib::TTabSheet>("P3"));
+    QCOMPARE(form.ActiveControl(), form.Get<formlib::TButton>("B3"));
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTRY_COMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>("B3"));
 }
 
 void TestFocus::tabFromTabStripGoesToChosenChoice()

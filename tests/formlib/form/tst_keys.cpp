@@ -7,6 +7,7 @@
 #include "formlib/controls/tpanel.h"
 #include "formlib/controls/tradiogroup.h"
 #include "formlib/controls/ttabsheet.h"
+#include "formlib/loading/controlregistry.h"
 #include "formtest.h"
 #include "testform.h"
 
@@ -38,9 +39,25 @@ QString OnPanel(const QString& panelSetting, const QString& control)
 
 } // namespace
 
+// A program's own control that answers Esc, Enter and Ctrl+Tab itself, as a text field would.
+class TKeyTaker : public QWidget, public formlib::TControl {
+    Q_OBJECT
+public:
+    explicit TKeyTaker(QWidget* parent = nullptr) : QWidget(parent), TControl(this) {}
+    QList<int> taken;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        taken << event->key();
+        event->accept();
+    }
+};
+
 class TestKeys : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { formlib::AddControlClass(formlib::ControlRow<TKeyTaker>()); }
     void escapeClicksCancelButton_data();
     void escapeClicksCancelButton();
     void escapeDoesNotCloseModalFormByItself();
@@ -50,7 +67,12 @@ private slots:
     void enterElsewhereClicksDefaultButton();
     void keyPreview_data();
     void keyPreview();
+    void keyPreviewOffPreviewsNothing();
+    void keysNoFormRuleTakesReachTheFocus_data();
+    void keysNoFormRuleTakesReachTheFocus();
     void ctrlTabOnTabStripKeepsFocusThere();
+    void ctrlTabTurnsThePagesAroundTheFocus_data();
+    void ctrlTabTurnsThePagesAroundTheFocus();
     void arrowKeysMoveChoice();
     void keysSentUnacceptedAreTakenOnce_data();
     void keysSentUnacceptedAreTakenOnce();
@@ -259,6 +281,77 @@ void TestKeys::keyPreview()
     QCOMPARE(cancels, cancelClicks);
 }
 
+// An OnKeyDown handler stored without KeyPreview = True sees no key the controls get.
+void TestKeys::keyPreviewOffPreviewsNothing()
+{
+    TestForm form;
+    int previewed = 0;
+    int cancels = 0;
+    form.OnKey("FormKeyDown", [&](int&, Qt::KeyboardModifiers) { ++previewed; });
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n  KeyPreview = False\n  OnKeyDown = FormKeyDown\n" +
+              Button("CancelButton", "    Cancel = True\n    OnClick = CancelClick\n") +
+              "  object G: TRadioGroup\n    Top = 40\n    Height = 100\n    ItemIndex = 0\n"
+              "    Items.Strings = ('a' 'b' 'c')\n  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    group->ItemButton(0)->setFocus();
+    KeyToFocus(Qt::Key_Down);
+    KeyToFocus(Qt::Key_Escape);
+    QCOMPARE(group->ItemIndex(), 1);
+    QCOMPARE(cancels, 1);
+    QCOMPARE(previewed, 0);
+}
+
+void TestKeys::keysNoFormRuleTakesReachTheFocus_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("taken");
+    QTest::addColumn<int>("clicks");
+    const QList<int> none;
+    QTest::newRow("escape, no cancel button")
+        << "" << int(Qt::Key_Escape) << int(Qt::NoModifier) << QList<int>{Qt::Key_Escape} << 0;
+    QTest::newRow("enter, no default button")
+        << "" << int(Qt::Key_Return) << int(Qt::NoModifier) << QList<int>{Qt::Key_Return} << 0;
+    // Ctrl itself comes first, as a key of its own.
+    QTest::newRow("ctrl+tab, no pages") << "" << int(Qt::Key_Tab) << int(Qt::ControlModifier)
+                                        << QList<int>{Qt::Key_Control, Qt::Key_Tab} << 0;
+    QTest::newRow("escape, a cancel button")
+        << "    Cancel = True\n"
+        << int(Qt::Key_Escape) << int(Qt::NoModifier) << none << 1;
+    QTest::newRow("enter, a default button")
+        << "    Default = True\n"
+        << int(Qt::Key_Return) << int(Qt::NoModifier) << none << 1;
+}
+
+// Esc, Enter and Ctrl+Tab that no button or page control of the form takes go on to the
+// focused control; taken, they go no further.
+void TestKeys::keysNoFormRuleTakesReachTheFocus()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, taken);
+    QFETCH(int, clicks);
+    TestForm form;
+    int clicked = 0;
+    form.OnNotify("ButtonClick", [&] { ++clicked; });
+    form.Load("object F: TTestForm\n" + Button("B", button + "    OnClick = ButtonClick\n") +
+              "  object Taker: TKeyTaker\n    Left = 100\n    Width = 50\n    Height = 20\n"
+              "  end\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    auto* taker = form.Get<TKeyTaker>("Taker");
+    taker->setFocus();
+    QCOMPARE(QApplication::focusWidget(), taker);
+    KeyToFocus(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(taker->taken, taken);
+    QCOMPARE(clicked, clicks);
+}
+
 void TestKeys::ctrlTabOnTabStripKeepsFocusThere()
 {
     TestForm form;
@@ -277,6 +370,47 @@ void TestKeys::ctrlTabOnTabStripKeepsFocusThere()
     QCOMPARE(pages->currentIndex(), 0);
     KeyToFocus(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pages->currentIndex(), 2);
+}
+
+void TestKeys::ctrlTabTurnsThePagesAroundTheFocus_data()
+{
+    QTest::addColumn<QString>("focusOn");
+    QTest::addColumn<int>("upperPage");
+    QTest::addColumn<int>("lowerPage");
+    QTest::newRow("on the lower pages") << "InLower" << 0 << 1;
+    QTest::newRow("on the upper pages") << "InUpper" << 1 << 0;
+    QTest::newRow("outside any pages: the first page control") << "Outside" << 1 << 0;
+}
+
+// Two page controls, one above the other: Ctrl+Tab turns the pages the focus is on, and the
+// first page control where the focus is on none.
+void TestKeys::ctrlTabTurnsThePagesAroundTheFocus()
+{
+    QFETCH(QString, focusOn);
+    QFETCH(int, upperPage);
+    QFETCH(int, lowerPage);
+    const auto pages = [](const QString& name, int top, const QString& button) {
+        return QString("  object %1: TPageControl\n    Top = %2\n    Width = 200\n"
+                       "    Height = 100\n"
+                       "    object %1One: TTabSheet\n      Caption = 'One'\n"
+                       "      object %3: TButton\n      end\n    end\n"
+                       "    object %1Two: TTabSheet\n      Caption = 'Two'\n    end\n"
+                       "    object %1Three: TTabSheet\n      Caption = 'Three'\n    end\n  end\n")
+            .arg(name)
+            .arg(top)
+            .arg(button);
+    };
+    TestForm form;
+    form.Load("object F: TTestForm\n  ClientWidth = 300\n  ClientHeight = 260\n" +
+              pages("Upper", 0, "InUpper") + pages("Lower", 110, "InLower") +
+              Button("Outside", "    Left = 210\n    Top = 220\n") + "end");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Get<formlib::TButton>(focusOn)->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form.Get<formlib::TButton>(focusOn));
+    KeyToFocus(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(form.Get<formlib::TPageControl>("Upper")->currentIndex(), upperPage);
+    QCOMPARE(form.Get<formlib::TPageControl>("Lower")->currentIndex(), lowerPage);
 }
 
 void TestKeys::arrowKeysMoveChoice()

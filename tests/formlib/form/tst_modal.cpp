@@ -31,6 +31,8 @@ private slots:
     void closingModalForm_data();
     void closingModalForm();
     void modalResultCopiedBeforeOnClick();
+    void formAnswersKeysUntilItsShowingEnds_data();
+    void formAnswersKeysUntilItsShowingEnds();
     void storedVisibleShowsForm();
     void titleIsCaption_data();
     void titleIsCaption();
@@ -149,6 +151,48 @@ void TestModal::modalResultCopiedBeforeOnClick()
     });
     QCOMPARE(form.ShowModal(), formlib::mrOk);
     QCOMPARE(seen, formlib::mrOk);
+}
+
+void TestModal::formAnswersKeysUntilItsShowingEnds_data()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<int>("firstResult");
+    QTest::newRow("modal, a button of no result clicked") << true << int(formlib::mrNone);
+    QTest::newRow("not modal, a button with a result clicked") << false << int(formlib::mrOk);
+}
+
+// Only a result that ends a modal showing stops a form answering keys: a button of no result
+// on a modal form, or one with a result on a form that is not modal, leaves Esc working.
+void TestModal::formAnswersKeysUntilItsShowingEnds()
+{
+    QFETCH(bool, modal);
+    QFETCH(int, firstResult);
+    TestForm form;
+    int cancels = 0;
+    form.OnNotify("CancelClick", [&] { ++cancels; });
+    form.Load("object F: TTestForm\n" +
+              Button("First", QString("    ModalResult = %1\n").arg(firstResult)) +
+              Button("CancelButton", "    Left = 100\n    Cancel = True\n    ModalResult = 2\n"
+                                     "    OnClick = CancelClick\n") +
+              "end");
+    const auto clickThenEscape = [&] {
+        if (!QTest::qWaitForWindowActive(&form))
+            return;
+        form.Get<formlib::TButton>("First")->Click();
+        KeyToFocus(Qt::Key_Escape);
+    };
+    if (modal) {
+        Later([&] {
+            clickThenEscape();
+            if (cancels == 0)
+                form.Close(); // the key was dropped: end the showing all the same
+        });
+        QCOMPARE(form.ShowModal(), formlib::mrCancel);
+    } else {
+        form.Show();
+        clickThenEscape();
+    }
+    QCOMPARE(cancels, 1);
 }
 
 void TestModal::storedVisibleShowsForm()

@@ -25,12 +25,13 @@ class TestWindowRequests : public QObject {
     Q_OBJECT
 private slots:
     void modalFormsTiedToTheirOpeners();
+    void nativeWindowKeptFromShowingToShowing();
     void sizedStates_data();
     void sizedStates();
 };
 
 // A main form opens a modal form, whose handler opens another: each modal form's transient
-// parent is the window it blocks, while it is shown and only then.
+// parent is the window it blocks, while it is shown modally and only then.
 void TestWindowRequests::modalFormsTiedToTheirOpeners()
 {
     TestForm main;
@@ -71,6 +72,28 @@ void TestWindowRequests::modalFormsTiedToTheirOpeners()
     QVERIFY(!first.windowHandle()->transientParent());
     QVERIFY(!second.windowHandle()->transientParent());
     QVERIFY(!main.windowHandle()->transientParent());
+    // Shown again, not modally, it is tied to nothing.
+    first.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+    QVERIFY(!first.windowHandle()->transientParent());
+}
+
+// Hidden and shown again, a form keeps its native window: only one another program destroyed
+// is made anew.
+void TestWindowRequests::nativeWindowKeptFromShowingToShowing()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\nend");
+    form.Show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    bool destroyed = false;
+    connect(form.windowHandle(), &QObject::destroyed, this, [&] { destroyed = true; });
+    for (int showing = 0; showing < 3; ++showing) {
+        form.Hide();
+        form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(!destroyed);
+    }
 }
 
 void TestWindowRequests::sizedStates_data()

@@ -350,6 +350,15 @@ void TestLoading::brokenDefinitions_data()
     QTest::newRow("array element beyond its size")
         << head + "  object Group3: TRadioGroup\n  end\nend" << 2 << ""
         << "unknown member \"Group3\"";
+    QTest::newRow("array element zero")
+        << head + "  object Group0: TRadioGroup\n  end\nend" << 2 << ""
+        << "unknown member \"Group0\"";
+    QTest::newRow("array name without a number")
+        << head + "  object Group: TRadioGroup\n  end\nend" << 2 << ""
+        << "unknown member \"Group\"";
+    QTest::newRow("array element with a leading zero")
+        << head + "  object Group01: TRadioGroup\n  end\nend" << 2 << ""
+        << "unknown member \"Group01\"";
     QTest::newRow("duplicate name")
         << head + "  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend" << 4 << ""
         << "duplicate name \"Label1\"";
@@ -364,6 +373,12 @@ void TestLoading::brokenDefinitions_data()
                                                        "    OnClick = ButtonClick\n  end\n")
                                         << 1 << ""
                                         << "member \"Button1\" has no object";
+    QTest::newRow("first array element missing")
+        << QString(sample::complete)
+               .remove("      object Group1: TRadioGroup\n        ItemIndex = 1\n"
+                       "        Items.Strings = (\n          'x'\n          'y')\n      end\n")
+        << 1 << ""
+        << "member \"Group1\" has no object";
     QTest::newRow("last array element missing")
         << QString(sample::complete).remove("      object Group2: TRadioGroup\n      end\n") << 1
         << ""
