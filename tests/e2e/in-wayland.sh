@@ -7,7 +7,10 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=tests/e2e/westonsession.sh
 source "$here/westonsession.sh"
-need_tools "xvfb weston qt6-wayland" "${weston_tools[@]}"
+need_tools "xvfb weston qt6-wayland dbus-daemon" "${weston_tools[@]}" dbus-run-session
 trap weston_stop EXIT
 weston_start 1024 768
-QT_QPA_PLATFORM=wayland "$@"
+wayland_leaks_left_aside
+# A private session bus: without one, libdbus sets out to start one itself when Qt asks it for
+# the accessibility status, and keeps what it allocated for that to the end.
+QT_QPA_PLATFORM=wayland dbus-run-session -- "$@"
