@@ -5,10 +5,7 @@
 
 namespace formlib {
 
-TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+TImage::TImage(QWidget* parent) : QWidget(parent), TControl(this) {}
 
 void TImage::SetPicture(const QPixmap& picture)
 {

@@ -11,8 +11,6 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent), TControl(this)
     // QLabel would guess rich text from the content and collapse spaces.
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMargin(0);
-    setIndent(0);
 }
 
 void TLabel::SetCaption(const QString& caption)

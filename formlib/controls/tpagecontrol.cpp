@@ -12,7 +12,6 @@ namespace formlib {
 
 TPageControl::TPageControl(QWidget* parent) : QTabWidget(parent), TControl(this)
 {
-    setTabPosition(QTabWidget::North);
     setUsesScrollButtons(true);
     setElideMode(Qt::ElideNone);
     tabBar()->setExpanding(false);

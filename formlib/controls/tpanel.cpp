@@ -9,7 +9,6 @@ namespace formlib {
 
 TPanel::TPanel(QWidget* parent) : QWidget(parent), TControl(this)
 {
-    setFocusPolicy(Qt::NoFocus);
     setAutoFillBackground(true);
 }
 
@@ -67,10 +66,9 @@ void TPanel::paintEvent(QPaintEvent*)
         // The border lies between the outer and the inner bevel.
         r.adjust(1 + borderWidth_, 1 + borderWidth_, -1 - borderWidth_, -1 - borderWidth_);
     }
-    if (!caption_.isEmpty()) {
-        painter.setPen(palette().color(QPalette::WindowText));
+    // The painter's pen is already the widget's text colour.
+    if (!caption_.isEmpty())
         painter.drawText(ClientRect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
-    }
 }
 
 void TPanel::resizeEvent(QResizeEvent*)

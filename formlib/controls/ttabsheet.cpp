@@ -5,10 +5,7 @@
 
 namespace formlib {
 
-TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent), TControl(this)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent), TControl(this) {}
 
 void TTabSheet::SetCaption(const QString& caption)
 {

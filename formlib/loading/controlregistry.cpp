@@ -132,7 +132,7 @@ constexpr SpecialProperty radioGroup[] = {
          // Items.Strings comes after ItemIndex in a definition.
          c.Defer([w, index, &c] {
              auto* group = As<TRadioGroup>(w);
-             if (index < -1 || index >= group->ItemCount())
+             if (index >= group->ItemCount())
                  c.Fail(QStringLiteral("item index out of range"));
              group->SetItemIndex(index);
          });

@@ -31,7 +31,7 @@ public:
         // Active again or hidden, the window is no longer where a minimise put it.
         connect(handle, &QWindow::activeChanged, this, [this] {
             if (followed_ && followed_->isActive())
-                minimised_ = false;
+                minimised_ = remapped_ = false;
         });
         connect(handle, &QWindow::visibleChanged, this, [this] { minimised_ = false; });
         if (OnWayland())
@@ -58,7 +58,7 @@ private:
         } else if (state == Qt::WindowMinimized && OnWayland()) {
             // Once the request to minimise has reached the compositor.
             if (window_->isModal())
-                QTimer::singleShot(0, this, &StateAnswer::MapAfresh);
+                MapAfreshSoon();
             else
                 minimised_ = true;
         }
@@ -67,13 +67,26 @@ private:
     // A compositor that minimises a modal form by a request of its own (KWin's shortcut, say)
     // tells the program nothing of it and hands the keyboard to a window the form blocks: the
     // form is then out of the pupil's reach, and mapped afresh.
+    // The compositor hands the keyboard on as the old surface goes, too: that move is not news.
     void FocusMoved(QWindow* focus)
     {
-        if (!focus || !followed_ || focus == followed_ || !window_->isVisible() ||
+        if (!focus || !followed_ || focus == followed_ || remapped_ || !window_->isVisible() ||
             QApplication::activeModalWidget() != window_ ||
             followed_->isAncestorOf(focus, QWindow::IncludeTransients))
             return;
-        QTimer::singleShot(0, this, &StateAnswer::MapAfresh);
+        MapAfreshSoon();
+    }
+
+    // A minimise answered and the keyboard handed away at once ask for one new mapping.
+    void MapAfreshSoon()
+    {
+        if (queued_)
+            return;
+        queued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            queued_ = false;
+            MapAfresh();
+        });
     }
 
     void MapAfresh()
@@ -86,12 +99,16 @@ private:
         if (followed_)
             followed_->setWindowStates(Qt::WindowNoState);
         window_->show();
+        // Until the new surface has the keyboard.
+        remapped_ = true;
     }
 
     QWidget* const window_;
     QPointer<QWindow> followed_;
     // Minimised on Wayland, which never says when the window is back.
     bool minimised_ = false;
+    bool queued_ = false;
+    bool remapped_ = false;
 };
 
 StateAnswer* AnswerOf(QWidget* window)

@@ -91,3 +91,14 @@ expect_program_ended()
         exit 1
     }
 }
+
+# Under the sanitizers, the leak check leaves aside what Qt's Wayland plugin keeps to the end of
+# a Wayland client; it needs the slow unwinder to see that plugin in the allocations' stacks.
+wayland_leaks_left_aside()
+{
+    if [ -n "${ASAN_OPTIONS:-}" ]; then
+        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(dirname "${BASH_SOURCE[0]}")/wayland-leaks.supp"
+        export LSAN_OPTIONS
+    fi
+}

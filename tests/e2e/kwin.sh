@@ -39,12 +39,7 @@ kwin_start 1280 1024
 accessbus_start "$work/bus.log" bus_pids
 
 export QT_QPA_PLATFORM=wayland
-# As in the weston test: the leak check leaves aside what Qt's Wayland plugin keeps to the end,
-# which the slow unwinder lets it see in the allocations' stacks.
-if [ -n "${ASAN_OPTIONS:-}" ]; then
-    export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-    export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland-leaks.supp"
-fi
+wayland_leaks_left_aside
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$chemtest" >"$log" 2>&1 &
 app_pid=$!
 

@@ -47,12 +47,7 @@ accessbus_start "$work/bus.log" bus_pids
 # case it stays empty, since no Wayland connection is made.
 if [ "$mode" = wayland ]; then
     export QT_QPA_PLATFORM=wayland
-    # Under the sanitizers, the leak check leaves aside what Qt's Wayland plugin keeps to the
-    # end; it needs the slow unwinder to see that plugin in the allocations' stacks.
-    if [ -n "${ASAN_OPTIONS:-}" ]; then
-        export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-        export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$here/wayland-leaks.supp"
-    fi
+    wayland_leaks_left_aside
 fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 WAYLAND_DEBUG=client "$chemtest" >"$log" 2>"$protocol" &
 app_pid=$!

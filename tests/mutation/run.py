@@ -59,8 +59,9 @@ def parse_arguments():
                         help="where the results go as JSON (default WORK/results.json)")
     parser.add_argument("--at", action="append", default=[], metavar="FILE:LINE",
                         help="only the mutants of this line (repeatable)")
-    parser.add_argument("--survivors-of", type=pathlib.Path, metavar="RESULTS",
-                        help="run again only the survivors of an earlier run's results")
+    parser.add_argument("--survivors-of", type=pathlib.Path, metavar="RESULTS", action="append",
+                        help="run again only the survivors of an earlier run's results; given "
+                        "again, a later run's outcomes stand for the sources it ran")
     parser.add_argument("--with-timeouts", action="store_true",
                         help="with --survivors-of, also the mutants it caught by time-out: a "
                         "loaded machine can make a test overrun")
@@ -123,6 +124,24 @@ def sources_of(project, results):
         if shown.returncode == 0:
             found[name] = digest(shown.stdout)
     return found
+
+
+def earlier_results(project, paths):
+    """Earlier runs' results as one: for each source, the outcomes of the last run that ran it."""
+    rows, sources, files = {}, {}, set()
+    for path in paths:
+        results = json.loads(path.read_text())
+        ran = set(results.get("ran", results["files"]))
+        found = sources_of(project, results)
+        for name in ran:
+            rows[name] = []
+            sources[name] = found.get(name)
+        for row in results["mutants"]:
+            if row["file"] in ran:
+                rows[row["file"]].append(row)
+        files |= set(results["files"])
+    return {"mutants": [row for name in sorted(rows) for row in rows[name]],
+            "sources": sources, "files": sorted(files)}
 
 
 def equivalent_keys(path):
@@ -397,11 +416,11 @@ def main():
         places = set(arguments.at)
         chosen = [(m, t) for m, t in chosen if f"{m.path}:{m.line}" in places]
     if arguments.survivors_of:
-        earlier = json.loads(arguments.survivors_of.read_text())
+        earlier = earlier_results(project, arguments.survivors_of)
         again = ("survived", "equivalent") + (("timeout",) if arguments.with_timeouts else ())
         wanted = {row["key"] for row in earlier["mutants"] if row["outcome"] in again}
         # A file changed since then has other mutants (their keys hold offsets): all run again.
-        earlier_sources = sources_of(project, earlier)
+        earlier_sources = earlier["sources"]
         rerun = {name for name in files if earlier_sources.get(name) != digest(texts[name])}
         if rerun:
             print("changed since the earlier run, so run whole: " + ", ".join(sorted(rerun)))
@@ -456,6 +475,7 @@ def main():
     caught = sum(counter[o] for o in CAUGHT)
     judged = caught + counter["survived"]
     sources = {name: digest(texts[name]) for name in files}
+    ran = files
     if arguments.survivors_of:
         # The results stand for the whole of both runs: the earlier outcomes of the mutants
         # not tried again, of the sources unchanged since, are kept.
@@ -468,8 +488,8 @@ def main():
     results_path.write_text(json.dumps({
         "date": time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()),
         "commit": commit + (" with changes" if modified else ""),
-        "files": files, "sources": sources, "diff": arguments.diff, "seconds": round(elapsed),
-        "counts": dict(all_told), "mutants": rows}, indent=1, ensure_ascii=False))
+        "files": files, "ran": ran, "sources": sources, "diff": arguments.diff,
+        "seconds": round(elapsed), "counts": dict(all_told), "mutants": rows}, indent=1, ensure_ascii=False))
 
     print()
     for mutant, text in unjudged:

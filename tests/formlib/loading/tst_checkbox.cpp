@@ -6,6 +6,7 @@
 #include "checkboxexample.h"
 #include "formlib/controls/tbutton.h"
 #include "formlib/controls/tlabel.h"
+#include "formlib/definition/definitionvalue.h"
 #include "formlib/definition/edefinitionerror.h"
 #include "formlib/loading/controlregistry.h"
 #include "testform.h"
@@ -45,6 +46,35 @@ private:
     int count_ = 0;
 };
 
+// A class with properties a definition cannot set: a kind the loader has no stored form for,
+// and one that can be read only.
+class TDial : public QLabel, public formlib::TControl {
+    Q_OBJECT
+    Q_PROPERTY(double Angle READ Angle WRITE SetAngle)
+    Q_PROPERTY(QString Shown READ text)
+public:
+    explicit TDial(QWidget* parent = nullptr) : QLabel(parent), TControl(this) {}
+    double Angle() const { return angle_; }
+    void SetAngle(double angle) { angle_ = angle; }
+
+private:
+    double angle_ = 0;
+};
+
+// A class whose integer property a definition stores as a text: its row reads it through a
+// special property of the same name, which then needs no range.
+class TGauge : public QLabel, public formlib::TControl {
+    Q_OBJECT
+    Q_PROPERTY(int Level READ Level WRITE SetLevel)
+public:
+    explicit TGauge(QWidget* parent = nullptr) : QLabel(parent), TControl(this) {}
+    int Level() const { return level_; }
+    void SetLevel(int level) { level_ = level; }
+
+private:
+    int level_ = 0;
+};
+
 using Registration = std::function<void()>;
 Q_DECLARE_METATYPE(Registration)
 
@@ -61,6 +91,9 @@ private slots:
     void rangeOfAddedClass_data();
     void rangeOfAddedClass();
     void everyRowFits();
+    void specialInPlaceOfRange();
+    void propertyNoDefinitionSets_data();
+    void propertyNoDefinitionSets();
 };
 
 void TestCheckBox::refused_data()
@@ -150,6 +183,51 @@ void TestCheckBox::everyRowFits()
 {
     const QStringList faults = formlib::RegistryFaults();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestCheckBox::specialInPlaceOfRange()
+{
+    static constexpr formlib::SpecialProperty levelAsText[] = {
+        {"Level", [](QWidget* w, const formlib::DefinitionValue& v, formlib::PropertyContext& c) {
+             static_cast<TGauge*>(w)->SetLevel(c.String(v).toInt());
+         }}};
+    formlib::AddControlClass(formlib::ControlRow<TGauge>({.special = levelAsText}));
+    TestForm form;
+    form.Load("object F: TTestForm\n  object G: TGauge\n    Level = '7'\n  end\nend");
+    QCOMPARE(form.Get<TGauge>("G")->Level(), 7);
+}
+
+// A class may declare what it likes; a definition that sets what cannot be set stops there.
+void TestCheckBox::propertyNoDefinitionSets_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a kind with no stored form") << "Angle = 5"
+                                                << "Angle"
+                                                << "no stored form for a double";
+    QTest::newRow("read only") << "Shown = 'x'"
+                               << "Shown"
+                               << "the value does not take";
+}
+
+void TestCheckBox::propertyNoDefinitionSets()
+{
+    if (!formlib::FindControlClass("TDial"))
+        formlib::AddControlClass(formlib::ControlRow<TDial>());
+    QFETCH(QString, setting);
+    QFETCH(QString, property);
+    QFETCH(QString, reason);
+    TestForm form;
+    try {
+        form.Load("object F: TTestForm\n  object D: TDial\n    " + setting + "\n  end\nend");
+    } catch (const formlib::EDefinitionError& e) {
+        QCOMPARE(e.Line(), 3);
+        QCOMPARE(e.Property(), property);
+        QCOMPARE(e.Reason(), reason);
+        return;
+    }
+    QFAIL("a property no definition can set loaded");
 }
 
 void TestCheckBox::storedProperties()

@@ -56,7 +56,10 @@ class TestLoading : public QObject {
     Q_OBJECT
 private slots:
     void loadsAndBindsEverything();
+    void leadingByteOrderMark();
     void fontInheritance();
+    void sameAsInheritedLeftToInheritance();
+    void fontColorOverMixedTextColors();
     void fontStyles_data();
     void fontStyles();
     void fontColorAndColor();
@@ -67,6 +70,10 @@ private slots:
     void hostileIntegers_data();
     void hostileIntegers();
     void integersAtTheirLimitsLoad();
+    void fontHeights_data();
+    void fontHeights();
+    void valuesWithoutUseLoad();
+    void pagesPlacedByTheirControl();
     void namesAndValuesInAnyCase();
     void namesFoldAsQtFoldsThem_data();
     void namesFoldAsQtFoldsThem();
@@ -92,6 +99,17 @@ void TestLoading::loadsAndBindsEverything()
     QCOMPARE(form.clicks, 0);
     form.Button1->Click();
     QCOMPARE(form.clicks, 1);
+}
+
+// A text that starts with a byte order mark, as an editor may save it, loads as one without, the
+// form named as it stores itself.
+void TestLoading::leadingByteOrderMark()
+{
+    TSample form;
+    formlib::LoadForm(form, QChar(0xFEFF) + QString(sample::complete), "TSAMPLE");
+    QCOMPARE(form.objectName(), QString("Sample"));
+    QCOMPARE(form.Caption(), QString("It's joined"));
+    QCOMPARE(form.Label1->objectName(), QString("Label1"));
 }
 
 void TestLoading::fontInheritance()
@@ -191,6 +209,58 @@ void TestLoading::fontColorAndColor()
     QCOMPARE(form.Get<formlib::TPanel>("Q")->palette().color(QPalette::Window), QColor(Qt::white));
 }
 
+// A control's stored font or text colour that is what it inherits anyway stays inherited: it
+// follows the form's when that changes, while one of its own stays.
+void TestLoading::sameAsInheritedLeftToInheritance()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  Font.Color = clRed\n  Font.Height = -11\n"
+              "  object Same: TLabel\n    Caption = 'a'\n    Font.Color = clRed\n"
+              "    Font.Height = -11\n    ParentFont = False\n  end\n"
+              "  object SameButton: TButton\n    Font.Color = clRed\n    ParentFont = False\n"
+              "  end\n"
+              "  object Own: TLabel\n    Caption = 'b'\n    Font.Color = clBlue\n"
+              "    Font.Height = -20\n    ParentFont = False\n  end\nend");
+    QFont font = form.font();
+    font.setPixelSize(15);
+    form.setFont(font);
+    QPalette palette = form.palette();
+    palette.setColor(QPalette::WindowText, Qt::green);
+    palette.setColor(QPalette::ButtonText, Qt::green);
+    form.setPalette(palette);
+
+    auto* same = form.Get<formlib::TLabel>("Same");
+    QCOMPARE(same->font().pixelSize(), 15);
+    QCOMPARE(same->palette().color(QPalette::WindowText), QColor(Qt::green));
+    QCOMPARE(form.Get<formlib::TButton>("SameButton")->palette().color(QPalette::ButtonText),
+             QColor(Qt::green));
+    auto* own = form.Get<formlib::TLabel>("Own");
+    QCOMPARE(own->font().pixelSize(), 20);
+    QCOMPARE(own->palette().color(QPalette::WindowText), QColor(Qt::blue));
+}
+
+// A stored font colour is the text of every kind of control, whatever it inherits for each kind:
+// here from a desktop palette whose button text is not its window text.
+void TestLoading::fontColorOverMixedTextColors()
+{
+    const QPalette desktop = QApplication::palette();
+    const auto restore = qScopeGuard([&desktop] { QApplication::setPalette(desktop); });
+    QPalette mixed = desktop;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        mixed.setColor(group, QPalette::WindowText, Qt::black);
+        mixed.setColor(group, QPalette::ButtonText, Qt::red);
+    }
+    QApplication::setPalette(mixed);
+    TestForm form;
+    form.Load("object F: TTestForm\n"
+              "  object L: TLabel\n    Caption = 'a'\n    Font.Color = clRed\n  end\n"
+              "  object B: TButton\n    Font.Color = clBlack\n  end\nend");
+    QCOMPARE(form.Get<formlib::TLabel>("L")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+    QCOMPARE(form.Get<formlib::TButton>("B")->palette().color(QPalette::ButtonText),
+             QColor(Qt::black));
+}
+
 // Each style on its own, so that no style can stand in for another.
 void TestLoading::fontStyles_data()
 {
@@ -237,6 +307,12 @@ void TestLoading::brokenDefinitions_data()
                                         << "expected a string";
     QTest::newRow("not a boolean") << head + "  KeyPreview = Yes\nend" << 2 << "KeyPreview"
                                    << "expected True or False";
+    QTest::newRow("not a boolean for a value not kept")
+        << head + "  OldCreateOrder = No\nend" << 2 << "OldCreateOrder"
+        << "expected True or False";
+    QTest::newRow("integer for a character set")
+        << head + "  Font.Charset = 204\nend" << 2 << "Font.Charset"
+        << "expected an identifier";
     QTest::newRow("unknown enumeration value")
         << head + "  BorderStyle = bsNone\nend" << 2 << "BorderStyle"
         << "unknown value \"bsNone\"";
@@ -250,6 +326,8 @@ void TestLoading::brokenDefinitions_data()
         << "integer out of range (0 to 32767)";
     QTest::newRow("unknown colour") << head + "  Color = clChartreuse\nend" << 2 << "Color"
                                     << "unknown colour";
+    QTest::newRow("string for colour") << head + "  Color = 'clRed'\nend" << 2 << "Color"
+                                       << "expected a colour";
     QTest::newRow("negative colour") << head + "  Color = -5\nend" << 2 << "Color"
                                      << "colour out of range";
     QTest::newRow("string for list")
@@ -284,6 +362,9 @@ void TestLoading::brokenDefinitions_data()
     QTest::newRow("duplicate name")
         << head + "  object Label1: TLabel\n  end\n  object Label1: TLabel\n  end\nend" << 4 << ""
         << "duplicate name \"Label1\"";
+    QTest::newRow("control named as its form")
+        << head + "  object sample: TLabel\n  end\nend" << 2 << ""
+        << "duplicate name \"sample\"";
     QTest::newRow("member missing from the definition") << head + "end" << 1 << ""
                                                         << "member \"Label1\" has no object";
     // Every other member bound: one short of the count, wherever the missing one belongs.
@@ -354,12 +435,38 @@ void TestLoading::brokenDefinitions_data()
         << ""
         << "a TLabel cannot hold controls";
 
+    QTest::newRow("tabs in several rows")
+        << head + "  object Pages: TPageControl\n    MultiLine = True\n  end\nend" << 3
+        << "MultiLine"
+        << "tabs in several rows are not supported";
+    QTest::newRow("two columns") << head +
+                                        "  object Group1: TRadioGroup\n    Columns = 2\n  end\nend"
+                                 << 3 << "Columns"
+                                 << "only one column is supported";
+    QTest::newRow("no column") << head + "  object Group1: TRadioGroup\n    Columns = 0\n  end\nend"
+                               << 3 << "Columns"
+                               << "only one column is supported";
+
     // Picture.Data: a length byte, the graphic class, then the graphic's own stream.
-    const auto picture = [&](const QByteArray& graphicClass, const QByteArray& stream) {
-        const QByteArray data = char(graphicClass.size()) + graphicClass + stream;
+    const auto pictureData = [&](const QByteArray& data) {
         return head + "  object Image1: TImage\n    Picture.Data = {\n      " +
                QString::fromLatin1(data.toHex().toUpper()) + "}\n  end\nend";
     };
+    const auto picture = [&](const QByteArray& graphicClass, const QByteArray& stream) {
+        return pictureData(char(graphicClass.size()) + graphicClass + stream);
+    };
+    QTest::newRow("string for picture data")
+        << head + "  object Image1: TImage\n    Picture.Data = 'x'\n  end\nend" << 3
+        << "Picture.Data"
+        << "expected binary data";
+    QTest::newRow("no picture data") << pictureData({}) << 3 << "Picture.Data"
+                                     << "truncated picture data";
+    QTest::newRow("graphic class cut short")
+        << pictureData(char(10) + QByteArray("TJPEGImag")) << 3 << "Picture.Data"
+        << "truncated picture data";
+    QTest::newRow("graphic class without a stream")
+        << picture("TJPEGImage", {}) << 3 << "Picture.Data"
+        << "the JPEG stream does not decode";
     QTest::newRow("unknown graphic class")
         << picture("TBitmap", QByteArray::fromHex("424D00")) << 3 << "Picture.Data"
         << "unknown graphic class \"TBitmap\"";
@@ -500,6 +607,66 @@ void TestLoading::integersAtTheirLimitsLoad()
     QCOMPARE(label.color(QPalette::Window), QColor(Qt::black));
 }
 
+// A negative height is the character height in pixels, a positive one taken as the same; 0 keeps
+// what the control inherits. None of them gives Qt a size it refuses with a warning.
+void TestLoading::fontHeights_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("negative") << "-20" << 20;
+    QTest::newRow("one pixel") << "-1" << 1;
+    QTest::newRow("positive") << "20" << 20;
+    QTest::newRow("positive, one pixel") << "1" << 1;
+    QTest::newRow("zero: the form's") << "0" << 11;
+}
+
+void TestLoading::fontHeights()
+{
+    QFETCH(QString, height);
+    QFETCH(int, pixels);
+    QTest::failOnWarning(QRegularExpression("^QFont"));
+    TestForm form;
+    form.Load("object F: TTestForm\n  Font.Height = -11\n"
+              "  object L: TLabel\n    Caption = 'x'\n    Font.Height = " +
+              height + "\n    ParentFont = False\n  end\nend");
+    QCOMPARE(form.font().pixelSize(), 11);
+    QCOMPARE(form.Get<formlib::TLabel>("L")->font().pixelSize(), pixels);
+}
+
+// What the layer reads only to check it, or allows only in the one way it supports, loads and
+// leaves the controls as they are without it.
+void TestLoading::valuesWithoutUseLoad()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n  PixelsPerInch = 96\n  TextHeight = 13\n"
+              "  OldCreateOrder = False\n  Font.Charset = DEFAULT_CHARSET\n"
+              "  object PC: TPageControl\n    MultiLine = False\n"
+              "    object A: TTabSheet\n      Left = 4\n      Top = 24\n      Width = 192\n"
+              "      Height = 122\n    end\n  end\n"
+              "  object G: TRadioGroup\n    Columns = 1\n    ItemIndex = -1\n"
+              "    Items.Strings = ('a' 'b')\n  end\nend");
+    QCOMPARE(form.Get<formlib::TPageControl>("PC")->PageCount(), 1);
+    auto* group = form.Get<formlib::TRadioGroup>("G");
+    QCOMPARE(group->Items(), QStringList({"a", "b"}));
+    QCOMPARE(group->ItemIndex(), -1);
+}
+
+// A page's stored place and size are its page control's to give: a page the control has not
+// shown yet sits where one stored without them sits.
+void TestLoading::pagesPlacedByTheirControl()
+{
+    TestForm form;
+    form.Load("object F: TTestForm\n"
+              "  object PC: TPageControl\n    Width = 200\n    Height = 150\n"
+              "    ActivePage = Shown\n"
+              "    object Shown: TTabSheet\n    end\n"
+              "    object Placed: TTabSheet\n      Left = 99\n      Top = 77\n      Width = 5\n"
+              "      Height = 6\n    end\n"
+              "    object Plain: TTabSheet\n    end\n  end\nend");
+    QCOMPARE(form.Get<formlib::TTabSheet>("Placed")->geometry(),
+             form.Get<formlib::TTabSheet>("Plain")->geometry());
+}
+
 // Property names, enumeration and set names, True and False and the names of other controls
 // are read in any case, as the classic reader reads them.
 void TestLoading::namesAndValuesInAnyCase()
@@ -534,6 +701,7 @@ void TestLoading::namesFoldAsQtFoldsThem_data()
     QTest::newRow("ASCII at the ends of the letters") << "AZaz@[`{_09";
     QTest::newRow("empty") << "";
     QTest::newRow("Cyrillic") << QString::fromUtf8("Кнопка1");
+    QTest::newRow("Cyrillic only") << QString::fromUtf8("Кнопка");
     QTest::newRow("ASCII, then not") << QString::fromUtf8("LabelЖ");
     QTest::newRow("a sign that folds to an ASCII letter") << QString::fromUtf8("\u212A1");
     QTest::newRow("a letter whose capital is two") << QString::fromUtf8("STRAßE");
