@@ -107,16 +107,19 @@ void TestStateRequests::sizeableMaximisedStaysSo()
 }
 
 // Qt's title bar minimises a modal window on the native window; the windows it blocks cannot
-// answer, so it comes back at once.
+// answer, so it comes back at once, each time, mapped afresh once each time.
 void TestStateRequests::modalMinimisedComesBack()
 {
     Window blocked(false);
     Window modal(true, true);
-    QVERIFY(QTest::qWaitForWindowExposed(&modal, DeadlineMs));
-    modal.Handle()->setWindowStates(Qt::WindowMinimized);
-    QTRY_VERIFY_WITH_TIMEOUT(modal.Normal(), DeadlineMs);
-    QCOMPARE(modal.hidden, 1);
-    QVERIFY(modal.isVisible());
+    for (int times = 1; times <= 2; ++times) {
+        QVERIFY(QTest::qWaitForWindowExposed(&modal, DeadlineMs));
+        modal.Handle()->setWindowStates(Qt::WindowMinimized);
+        QTRY_VERIFY_WITH_TIMEOUT(modal.Normal(), DeadlineMs);
+        QVERIFY(QueuedStepsDone());
+        QCOMPARE(modal.hidden, times);
+        QVERIFY(modal.isVisible());
+    }
     QCOMPARE(blocked.hidden, 0);
 }
 
