@@ -134,6 +134,13 @@ public:
 
 } // namespace
 
+// The pixel figures are of one device pixel to the logical one; Windows at 144 dpi draws 1.5.
+#define SkipAboveOneDevicePixel()                                                                  \
+    do {                                                                                           \
+        if (qApp->devicePixelRatio() != 1.0)                                                       \
+            QSKIP("the figures are for one device pixel to the logical one");                      \
+    } while (false)
+
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
@@ -257,6 +264,7 @@ void TestControls::labelIsPlainText()
 // A box taller than its text shows the text in its top rows.
 void TestControls::labelTextFromTopLeftCorner()
 {
+    SkipAboveOneDevicePixel();
     TestForm form;
     form.Load("object F: TTestForm\n  Color = clWhite\n  Font.Height = -13\n"
               "  object L: TLabel\n    Width = 100\n    Height = 60\n    AutoSize = False\n"
@@ -499,6 +507,7 @@ void TestControls::choiceClickedFromCodeTakesFocus()
 // The chosen choice shows its focus mark on the screen as soon as Tab brings the focus to it.
 void TestControls::focusedChoiceShowsFocus()
 {
+    SkipAboveOneDevicePixel();
     TestForm form;
     form.Load("object F: TTestForm\n  object B: TButton\n    Top = 120\n    Width = 75\n"
               "    Height = 25\n  end\n  object G: TRadioGroup\n    Height = 100\n"
@@ -940,6 +949,7 @@ void TestControls::panelBevels_data()
 
 void TestControls::panelBevels()
 {
+    SkipAboveOneDevicePixel();
     QFETCH(QString, settings);
     QFETCH(QList<QPoint>, points);
     QFETCH(QList<int>, greys);
@@ -1226,6 +1236,7 @@ void TestControls::classicWhateverThePlatformStyle()
 // shadow (105) at the bottom-right one and the shadow (160) inside it.
 void TestControls::unfocusedButtonBevelToItsEdges()
 {
+    SkipAboveOneDevicePixel();
     formlib::ClassicStyle classic;
     formlib::TButton button;
     button.setStyle(&classic);

@@ -398,23 +398,24 @@ void TestFrame::borderStyleChangedWhileShown()
 {
     TestForm form;
     form.Load("object F: TTestForm\n  ClientWidth = 120\n  ClientHeight = 90\n" +
-              Button("Far", "    Left = 100\n    Top = 40\n") + "end");
+              Button("Far", "    Left = 100\n    Top = 30\n") + "end");
     form.Show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     auto* far = form.Get<formlib::TButton>("Far");
     QTRY_VERIFY(form.findChild<QScrollArea*>());
     QScrollBar* const across = form.findChild<QScrollArea*>()->horizontalScrollBar();
     QTRY_VERIFY(across->isVisible());
-    // Scrolled to the far end first: the dialog shows its controls from its own corner.
+    // Scrolled to the far end first: the dialog shows its controls from its own corner. The
+    // button ends high enough that a scroll bar across, at any scale, calls for none down.
     QCOMPARE(across->maximum(), 55);
     across->setValue(55);
-    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(45, 40));
+    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(45, 30));
 
     form.SetBorderStyle(formlib::TBorderStyle::bsDialog);
     QVERIFY(form.Visible());
     QVERIFY(!form.findChild<QScrollArea*>());
     QTRY_VERIFY(far->isVisible());
-    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 40));
+    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 30));
     QCOMPARE(form.size(), QSize(120, 90));
     QCOMPARE(form.minimumSize(), QSize(120, 90));
     QCOMPARE(form.maximumSize(), QSize(120, 90));
@@ -424,7 +425,7 @@ void TestFrame::borderStyleChangedWhileShown()
     QVERIFY(scroll);
     QTRY_COMPARE(scroll->horizontalScrollBar()->maximum(), 55);
     QVERIFY(far->isVisible());
-    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 40));
+    QCOMPARE(far->mapTo(&form, QPoint(0, 0)), QPoint(100, 30));
     // Sizeable again, to any size.
     QCOMPARE(form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     form.SetClientWidth(300);
